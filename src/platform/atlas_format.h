@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+/// An atlas file, as the build writes it for each folder of art: the header, then its sprites, pieces and
+/// pages, then each page's texels as a QOI picture. It is built on the machine that reads it.
+namespace quibbins::atlas {
+
+struct Header {
+  std::uint32_t sprites;
+  std::uint32_t pieces;
+  std::uint32_t pages;
+  std::uint32_t file_size;
+};
+
+/// A sprite's pieces lie together, ordered by frame and then from the finest density to the coarsest.
+struct Entry {
+  std::array<char, 56> name;
+  std::uint32_t first_piece;
+  std::uint32_t pieces;
+};
+
+/// A rectangle of texels on a page: a whole frame, or one tile of a large one.
+struct Piece {
+  float density;      ///< Texels per room pixel.
+  float left, top;    ///< Room pixels from the sprite's origin.
+  std::uint16_t frame;
+  std::uint16_t page;
+  std::uint16_t u, v, width, height;
+};
+
+struct Page {
+  std::uint32_t offset;
+  std::uint32_t size;
+  std::uint32_t opaque;  ///< 1 when no texel is see-through, so that it draws without blending.
+};
+
+}  // namespace quibbins::atlas

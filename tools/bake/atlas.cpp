@@ -1,0 +1,150 @@
+#include <qoi.h>
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+
+#include "outputs.h"
+#include "platform/atlas_format.h"
+
+namespace quibbins::bake {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kGutter = 1;  ///< Texels around each piece that continue it, so that no edge bleeds.
+constexpr int kLargestPiece = kPageSide - 2 * kGutter;
+constexpr int kTileSide = 512 - 2 * kGutter;
+constexpr float kCoarsestDensity = 0.25F;
+
+std::uint16_t narrow(std::size_t value) { return static_cast<std::uint16_t>(value); }
+
+template <class Record>
+void append(std::string& bytes, const std::vector<Record>& records) {
+  bytes.append(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
+}
+
+class AtlasBuilder {
+ public:
+  void add(const Drawing& drawing) {
+    atlas::Entry entry{{}, static_cast<std::uint32_t>(pieces_.size()), 0};
+    if (drawing.name.size() >= entry.name.size()) throw std::runtime_error(drawing.name + " is too long a name");
+    std::ranges::copy(drawing.name, entry.name.begin());
+    for (int frame = 0; frame < drawing.frames; ++frame) add_frame(drawing, frame);
+    entry.pieces = static_cast<std::uint32_t>(pieces_.size()) - entry.first_piece;
+    entries_.push_back(entry);
+  }
+
+  std::string finish() {
+    for (auto& [density, loose] : loose_) {
+      while (!loose.empty()) pack_page(loose);
+    }
+    const std::size_t index_size = sizeof(atlas::Header) + entries_.size() * sizeof(atlas::Entry) +
+                                   pieces_.size() * sizeof(atlas::Piece) + pages_.size() * sizeof(atlas::Page);
+    for (atlas::Page& page : pages_) page.offset += index_size;
+    std::string bytes;
+    append<atlas::Header>(bytes, {{static_cast<std::uint32_t>(entries_.size()), static_cast<std::uint32_t>(pieces_.size()),
+                                   static_cast<std::uint32_t>(pages_.size()),
+                                   static_cast<std::uint32_t>(index_size + pictures_.size())}});
+    append(bytes, entries_);
+    append(bytes, pieces_);
+    append(bytes, pages_);
+    return bytes + pictures_;
+  }
+
+ private:
+  /// A piece's texels, gutter included, waiting for a place on a page.
+  struct Loose {
+    std::size_t piece;
+    Bitmap texels;
+  };
+
+  void add_frame(const Drawing& drawing, int frame) {
+    Bitmap bitmap = drawing.render(frame);
+    for (auto density = static_cast<float>(drawing.density); density >= kCoarsestDensity; density /= 2) {
+      const bool tiled = std::max(bitmap.width(), bitmap.height()) > kLargestPiece;
+      const int side = tiled ? kTileSide : kLargestPiece;
+      for (int y = 0; y < bitmap.height(); y += side) {
+        for (int x = 0; x < bitmap.width(); x += side) {
+          const Area area =
+              bitmap.trim({x, y, std::min(side, bitmap.width() - x), std::min(side, bitmap.height() - y)});
+          if (area.width == 0) continue;
+          pieces_.push_back({density, static_cast<float>(drawing.box.x + area.x / double{density}),
+                             static_cast<float>(drawing.box.y + area.y / double{density}), narrow(frame), 0, kGutter,
+                             kGutter, narrow(area.width), narrow(area.height)});
+          place(bitmap.crop({area.x - kGutter, area.y - kGutter, area.width + 2 * kGutter, area.height + 2 * kGutter}),
+                tiled);
+        }
+      }
+      bitmap = bitmap.halved();
+    }
+  }
+
+  /// Finds the newest piece its page. A tile or a backdrop has one to itself, to be loaded only while it shows.
+  void place(Bitmap texels, bool tiled) {
+    if (tiled || (texels.height() > kTileSide && texels.opaque())) {
+      pieces_.back().page = add_page(texels);
+    } else {
+      loose_[pieces_.back().density].push_back({pieces_.size() - 1, std::move(texels)});
+    }
+  }
+
+  /// Moves as many loose pieces as fit onto one new page.
+  void pack_page(std::vector<Loose>& loose) {
+    std::vector<stbrp_rect> places;
+    places.reserve(loose.size());
+    for (const Loose& piece : loose) places.push_back({0, piece.texels.width(), piece.texels.height(), 0, 0, 0});
+    std::vector<stbrp_node> nodes(kPageSide);
+    stbrp_context packer;
+    stbrp_init_target(&packer, kPageSide, kPageSide, nodes.data(), kPageSide);
+    stbrp_pack_rects(&packer, places.data(), static_cast<int>(places.size()));
+
+    Bitmap page(kPageSide, kPageSide);
+    Area used{};
+    std::vector<Loose> left_over;
+    for (std::size_t i = 0; i < loose.size(); ++i) {
+      const stbrp_rect& place = places[i];
+      if (place.was_packed == 0) {
+        left_over.push_back(std::move(loose[i]));
+        continue;
+      }
+      page.paste(loose[i].texels, place.x, place.y);
+      used = {0, 0, std::max(used.width, place.x + place.w), std::max(used.height, place.y + place.h)};
+      atlas::Piece& piece = pieces_[loose[i].piece];
+      piece.page = narrow(pages_.size());
+      piece.u = narrow(place.x + kGutter);
+      piece.v = narrow(place.y + kGutter);
+    }
+    add_page(page.crop(used));
+    loose = std::move(left_over);
+  }
+
+  std::uint16_t add_page(const Bitmap& texels) {
+    const qoi_desc format{static_cast<unsigned>(texels.width()), static_cast<unsigned>(texels.height()), 4, QOI_SRGB};
+    int size = 0;
+    void* picture = qoi_encode(texels.straight_rgba().data(), &format, &size);
+    pages_.push_back({static_cast<std::uint32_t>(pictures_.size()), static_cast<std::uint32_t>(size), texels.opaque()});
+    pictures_.append(static_cast<const char*>(picture), size);
+    std::free(picture);
+    return narrow(pages_.size() - 1);
+  }
+
+  std::vector<atlas::Entry> entries_;
+  std::vector<atlas::Piece> pieces_;
+  std::vector<atlas::Page> pages_;
+  std::string pictures_;
+  std::map<float, std::vector<Loose>> loose_;  ///< By density: a screen mostly shows one.
+};
+
+}  // namespace
+
+void write_atlas(const std::vector<Drawing>& drawings, const Path& file) {
+  AtlasBuilder builder;
+  for (const Drawing& drawing : drawings) builder.add(drawing);
+  const std::string bytes = builder.finish();
+  remove(file);
+  write_if_changed(file, bytes);
+}
+
+}  // namespace quibbins::bake
