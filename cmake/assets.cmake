@@ -1,0 +1,53 @@
+# Bakes assets/ into the names that the code uses, and into the folder that the game loads from.
+set(source_assets ${PROJECT_SOURCE_DIR}/assets)
+set(built_assets ${PROJECT_BINARY_DIR}/assets)
+set(generated ${PROJECT_BINARY_DIR}/generated/assets)
+
+file(GLOB pictures CONFIGURE_DEPENDS ${source_assets}/art/*/*.svg)
+file(GLOB sounds CONFIGURE_DEPENDS ${source_assets}/sound/*/*.ogg)
+file(GLOB fonts CONFIGURE_DEPENDS ${source_assets}/fonts/*)
+list(FILTER pictures EXCLUDE REGEX "/_[^/]*$")
+list(APPEND fonts ${source_assets}/art/palette.txt)
+
+add_custom_command(
+  OUTPUT ${generated}/names.h ${generated}/catalogue.cpp
+  COMMAND quibbins-bake catalogue ${generated}
+  DEPENDS quibbins-bake ${pictures} ${sounds} ${fonts}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "Listing the assets")
+add_library(catalogue ${generated}/catalogue.cpp ${generated}/names.h)
+
+set(atlases ${built_assets}/art/fonts.atlas)
+add_custom_command(
+  OUTPUT ${atlases}
+  COMMAND quibbins-bake fonts ${atlases}
+  DEPENDS quibbins-bake ${fonts}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "Baking the fonts")
+
+list(TRANSFORM pictures REPLACE "^.*/([^/]+)/[^/]+$" "\\1" OUTPUT_VARIABLE folders)
+list(REMOVE_DUPLICATES folders)
+foreach(folder ${folders})
+  set(atlas ${built_assets}/art/${folder}.atlas)
+  file(GLOB own_pictures ${source_assets}/art/${folder}/*.svg)
+  add_custom_command(
+    OUTPUT ${atlas}
+    COMMAND quibbins-bake atlas assets/art/${folder} ${atlas}
+    DEPENDS quibbins-bake ${own_pictures} ${source_assets}/art/palette.txt
+    DEPFILE ${atlas}.d
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Baking ${folder}")
+  list(APPEND atlases ${atlas})
+endforeach()
+add_custom_target(atlases DEPENDS ${atlases})
+
+file(MAKE_DIRECTORY ${built_assets})
+foreach(folder sound levels)
+  file(CREATE_LINK ${source_assets}/${folder} ${built_assets}/${folder} SYMBOLIC)
+endforeach()
+
+set(installed_assets ${CMAKE_INSTALL_DATADIR}/quibbins)
+install(FILES ${atlases} DESTINATION ${installed_assets}/art)
+install(DIRECTORY ${source_assets}/sound ${source_assets}/levels DESTINATION ${installed_assets}
+        PATTERN source EXCLUDE)
+install(FILES ${source_assets}/fonts/LICENSE.txt DESTINATION ${installed_assets} RENAME FONT-LICENSE.txt)

@@ -1,0 +1,103 @@
+#include "platform/atlases.h"
+
+#include <qoi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/folders.h"
+
+namespace quibbins {
+namespace {
+
+constexpr int kBytesPerTexel = 4;
+constexpr long kMemoryBudget = 40L << 20U;
+/// A picture may be stretched this much before the next density is worth its memory.
+constexpr double kAllowedStretch = 1.15;
+
+[[noreturn]] void damaged(const std::filesystem::path& file) {
+  throw std::runtime_error("an asset is damaged: " + file.string());
+}
+
+template <class Record>
+std::vector<Record> read_records(std::istream& file, std::size_t count) {
+  std::vector<Record> records(count);
+  file.read(reinterpret_cast<char*>(records.data()), static_cast<std::streamsize>(count * sizeof(Record)));
+  return records;
+}
+
+}  // namespace
+
+Atlases::Atlases(SDL_Renderer* renderer, std::filesystem::path assets)
+    : renderer_(renderer), assets_(std::move(assets)), sprites_(all_sprites().size()) {}
+
+void Atlases::open(std::string_view name) {
+  Atlas& opened = atlases_.emplace_back(Atlas{atlas_file(assets_, name)});
+  std::ifstream file(opened.file, std::ios::binary);
+  const atlas::Header header = read_records<atlas::Header>(file, 1).front();
+  if (!file || header.file_size != file_size(opened.file)) damaged(opened.file);
+  const auto entries = read_records<atlas::Entry>(file, header.sprites);
+  opened.pieces = read_records<atlas::Piece>(file, header.pieces);
+  for (const atlas::Page& page : read_records<atlas::Page>(file, header.pages)) {
+    opened.pages.push_back({page, &opened.file});
+  }
+
+  for (std::size_t i = 0; i < sprites_.size(); ++i) {
+    const SpriteInfo& sprite = all_sprites()[i];
+    if (sprite.atlas != name) continue;
+    const auto entry = std::ranges::find_if(entries, [&](const auto& one) { return one.name.data() == sprite.name; });
+    if (entry == entries.end()) damaged(opened.file);
+    sprites_[i] = {std::span(opened.pieces).subspan(entry->first_piece, entry->pieces), opened.pages};
+  }
+}
+
+Atlases::Frame Atlases::frame(Sprite sprite, int index, double magnification) {
+  const Frame& all = sprites_[static_cast<std::size_t>(sprite)];
+  if (all.pages.empty()) open(info(sprite).atlas);
+
+  const std::span<const atlas::Piece> forms =
+      std::ranges::equal_range(all.pieces, index % info(sprite).frames, {}, &atlas::Piece::frame);
+  if (forms.empty()) return {};
+  float density = forms.front().density;
+  while (density > forms.back().density && density / 2 * kAllowedStretch >= magnification) density /= 2;
+  return {std::ranges::equal_range(forms, density, std::greater{}, &atlas::Piece::density), all.pages};
+}
+
+void Atlases::load(Page& page) {
+  page.last_drawn = picture_;
+  if (page.texture) return;
+  make_room();
+
+  std::ifstream file(*page.file, std::ios::binary);
+  const auto bytes = read_records<char>(file.seekg(page.stored.offset), page.stored.size);
+  qoi_desc format{};
+  const Owned<void, std::free> texels(qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &format, kBytesPerTexel));
+  if (!texels) damaged(*page.file);
+  page.width = static_cast<int>(format.width);
+  page.height = static_cast<int>(format.height);
+
+  page.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height));
+  if (!page.texture) fail_in_sdl("cannot load a picture");
+  SDL_UpdateTexture(page.texture.get(), nullptr, texels.get(), page.width * kBytesPerTexel);
+  SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
+  loaded_.push_back(&page);
+}
+
+/// Drops the pages that have gone undrawn the longest, but none of this picture or the one before.
+void Atlases::make_room() {
+  std::ranges::sort(loaded_, std::greater{}, &Page::last_drawn);
+  long bytes = 0;
+  for (Page* page : loaded_) {
+    bytes += long{page->width} * page->height * kBytesPerTexel;
+    if (bytes > kMemoryBudget && page->last_drawn < picture_ - 1) page->texture.reset();
+  }
+  std::erase_if(loaded_, [](const Page* page) { return !page->texture; });
+}
+
+void Atlases::flush() {
+  for (Page* page : loaded_) page->texture.reset();
+  loaded_.clear();
+}
+
+}  // namespace quibbins

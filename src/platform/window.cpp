@@ -1,0 +1,107 @@
+#include "platform/window.h"
+
+namespace quibbins {
+namespace {
+
+SDL_Window* open_window() {
+  constexpr int kTenthsOfDesktop = 9;  // Leaves room for the title bar.
+  SDL_Rect desktop{0, 0, 600, 1067};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const SDL_Rect fit = letterbox(desktop.w * kTenthsOfDesktop / 10, desktop.h * kTenthsOfDesktop / 10);
+  const int unit = std::max(1, fit.h / 16);
+
+  // Asking for OpenGL now spares SDL from closing the window and opening another for its renderer.
+  for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    SDL_Window* window = SDL_CreateWindow("Quibbins", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * unit,
+                                          16 * unit, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | drawing);
+    if (window != nullptr) return window;
+  }
+  fail_in_sdl("cannot open a window");
+}
+
+const char* video_drivers(Video::Target target) {
+  if (target == Video::Target::memory) return "offscreen,dummy";
+  // Left to itself, SDL would fall back on a driver that shows nothing.
+  return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11,KMSDRM";
+}
+
+}  // namespace
+
+Video::Video(Target target) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, video_drivers(target));
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (target == Target::memory) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_in_sdl("there is no display");
+}
+
+Window::Window(const std::filesystem::path& assets) : sdl_(open_window()), renderer_(sdl_.get(), assets) {
+  SDL_StopTextInput();
+}
+
+void Window::show(const Canvas& canvas) {
+  renderer_.clear();
+  renderer_.draw(canvas);
+  renderer_.present();
+}
+
+void Window::poll(Input& input) {
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event, input);
+}
+
+void Window::handle(const SDL_Event& event, Input& input) {
+  const auto touched = [&] { return Point{event.tfinger.x * size().x, event.tfinger.y * size().y}; };
+  switch (event.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_FINGERDOWN: press(event.tfinger.fingerId, touched(), input); break;
+    case SDL_FINGERMOTION: move(event.tfinger.fingerId, touched(), input); break;
+    case SDL_FINGERUP: release(event.tfinger.fingerId, input); break;
+    case SDL_MOUSEMOTION: move(kMouse, {1.0 * event.motion.x, 1.0 * event.motion.y}, input); break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) press(kMouse, {1.0 * event.button.x, 1.0 * event.button.y}, input);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) release(kMouse, input);
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+        input.back();
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && first_pointer_) release(*first_pointer_, input);
+      break;
+    default: break;
+  }
+}
+
+void Window::press(Pointer pointer, Point in_window, Input& input) {
+  if (first_pointer_) return;
+  first_pointer_ = pointer;
+  input.press(to_screen(in_window));
+}
+
+void Window::move(Pointer pointer, Point in_window, Input& input) const {
+  if (first_pointer_ == pointer) input.move(to_screen(in_window));
+}
+
+void Window::release(Pointer pointer, Input& input) {
+  if (first_pointer_ != pointer) return;
+  first_pointer_.reset();
+  input.release();
+}
+
+Point Window::size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(sdl_.get(), &width, &height);
+  return {1.0 * width, 1.0 * height};
+}
+
+Point Window::to_screen(Point in_window) const {
+  const SDL_Rect port = letterbox(static_cast<int>(size().x), static_cast<int>(size().y));
+  return {(in_window.x - port.x) * kScreenWidth / port.w, (in_window.y - port.y) * kScreenHeight / port.h};
+}
+
+}  // namespace quibbins

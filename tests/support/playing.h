@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "headless/player.h"
+#include "state/rooms.h"
+
+namespace quibbins {
+
+/// The text of a save file with these variables set: `save_with({{"totalcandy", 300}})`.
+std::string save_with(std::initializer_list<std::pair<std::string, double>> values);
+
+/// A game under test: a `Player` that can also say what was saved, heard and drawn.
+class Playing : public Player {
+ public:
+  using Player::Player;
+
+  /// What the save file holds for a variable, named without its prefix.
+  std::optional<double> saved(const std::string& name);
+  /// How often a sound has been started.
+  int times_heard(Sound sound) const;
+  /// The tracks that are looping now.
+  std::vector<Sound> music() const;
+  const std::vector<std::string>& texts() const { return game().canvas().texts(); }
+  /// How the last frame drew a sprite, from back to front.
+  std::vector<Canvas::SpriteMark> drawn(Sprite sprite) const;
+};
+
+void PrintTo(Point point, std::ostream* out);
+void PrintTo(Sprite sprite, std::ostream* out);
+void PrintTo(Sound sound, std::ostream* out);
+
+}  // namespace quibbins
