@@ -50,6 +50,7 @@ std::vector<Canvas::SpriteMark> Playing::drawn(Sprite sprite) const {
   return found;
 }
 
+void PrintTo(Cell cell, std::ostream* out) { *out << "column " << cell.column << ", row " << cell.row; }
 void PrintTo(Point point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
 void PrintTo(Sprite sprite, std::ostream* out) { *out << info(sprite).name; }
 void PrintTo(Sound sound, std::ostream* out) { *out << info(sound).name; }

@@ -29,6 +29,13 @@ class Playing : public Player {
   std::vector<Canvas::SpriteMark> drawn(Sprite sprite) const;
 };
 
+/// A game that starts on a small board in level 1: `OnBoard game{"C1 T1 () T1 A1"}`.
+class OnBoard : public Playing {
+ public:
+  explicit OnBoard(std::string_view rows, std::string ini = "") : Playing(std::move(ini)) { start_board(rows); }
+};
+
+void PrintTo(Cell cell, std::ostream* out);
 void PrintTo(Point point, std::ostream* out);
 void PrintTo(Sprite sprite, std::ostream* out);
 void PrintTo(Sound sound, std::ostream* out);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/game.h"
+#include "board/candy.h"
 #include "headless/scripted_services.h"
 
 namespace quibbins {
@@ -41,10 +42,23 @@ class Player {
   /// Taps the middle of that instance's shape.
   void tap(std::string_view type) { tap(the(type).bounds().centre()); }
 
+  /// Plays a board in a level's place, from its third frame. Rows may be short or missing: "C1 .. A1" will do.
+  void start_board(std::string_view rows, int level = 1);
+  Candy& candy(int number) const { return *game_->numbered<Candy>(number); }
+  Cell cell_of_candy(int number) const { return cell_at(candy(number).cell); }
+  /// Leads a candy by a letter (R, L, U, D) for each cell that it is to enter, and keeps the finger down.
+  /// A move that is refused ends the lead. True if all were made.
+  bool lead(int number, std::string_view moves);
+  /// Leads a candy, lifts the finger, and waits for the candy to come to rest.
+  bool drag(int number, std::string_view moves);
+  /// Plays the solution of the level that is open.
+  bool play_solution();
+
   ScriptedServices outside;
 
  private:
   Point to_screen(Point place) const;
+  bool lead_to(const Candy& led, Point cell);
 
   std::unique_ptr<Game> game_;
   std::uint64_t seed_;

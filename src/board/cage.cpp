@@ -1,0 +1,64 @@
+#include "board/cage.h"
+
+#include "board/depths.h"
+#include "board/trail_cell.h"
+#include "board/types.h"
+
+namespace quibbins {
+namespace {
+
+/// A cage, its back and its button have the colour of their number.
+Sprite picture_for(const Instance& piece, Sprite red) { return in_colour(red, colour_numbered(piece.type.number)); }
+
+/// The bars behind a caged candy.
+class CageBack final : public GameObject {
+  void on_create() override {
+    sprite = picture_for(*this, Sprite::cage_back);
+    depth = depths::kCageBack.at(y).value_or(depth);
+  }
+};
+
+}  // namespace
+
+void Gate::on_create() {
+  back_ = world.create<CageBack>(position(), type.number);
+  sprite = picture_for(*this, Sprite::spr_hekfront);
+  depth = depths::kCageFront.at(y).value_or(depth);
+}
+
+void Gate::open() {
+  animate(picture_for(*this, Sprite::spr_hekremoveANI));
+  back_.destroy();
+  alarm[0] = 11;
+}
+
+void CageButton::on_create() {
+  sprite = picture_for(*this, Sprite::cage_button);
+  shape = kPieceShape;
+  depth = depths::kBridgeOrButton.at(y).value_or(depth);
+}
+
+void CageButton::on_step() {
+  if (locked || (world.meeting<TrailGlow>(*this) == nullptr && world.meeting<Candy>(*this) == nullptr)) return;
+  Candy& nearest = *world.nearest<Candy>(position());
+  if (nearest.flytocandy) return;
+
+  for (Gate& gate : world.all<Gate>()) {
+    if (gate.type.number == type.number) gate.open();
+  }
+  global.scorefly = true;
+  nearest.commit_trail();
+  destroy();
+}
+
+void CageButton::on_destroy() {
+  for (const double aside : {40, -40}) world.create("wolk_obj", position() + Point{aside, 20});
+}
+
+void add_cage_types(Registry& types) {
+  types.add_family<Gate>("obj_Gate", kColourCount, "obj_rock");
+  types.add_family<CageBack>("Obj_Gate_back", kColourCount);
+  types.add_family<CageButton>("obj_Button", kColourCount, "anobj_Button");
+}
+
+}  // namespace quibbins

@@ -1,0 +1,59 @@
+#include "board/tunnel.h"
+
+#include "board/depths.h"
+#include "board/types.h"
+
+namespace quibbins {
+namespace {
+
+constexpr std::array kPairPictures{Sprite::hole1, Sprite::hole2, Sprite::hole3, Sprite::hole4, Sprite::hole5, Sprite::hole6};
+
+constexpr int pair_of(int mouth) { return (mouth + 1) / 2; }
+
+}  // namespace
+
+void Mouth::on_create() {
+  sprite = kPairPictures[pair_of(type.number) - 1];
+  shape = kPieceShape;
+  depth = depths::kMouth;
+}
+
+void Mouth::on_step() {
+  for (Candy& candy : world.all<Candy>()) Hole_Step(candy);
+  if (pair().hole_blocked && world.meeting<Candy>(*this) == nullptr && world.meeting<Candy>(partner()) == nullptr) {
+    pair().hole_blocked = false;
+  }
+}
+
+void Mouth::Hole_Step(Candy& candy) {
+  if (meets(candy) && !candy.eaten) {
+    pair().hole_blocked = true;
+    if (!swallows(candy)) return;
+    candy.block = false;
+    candy.hole_used = type.number;
+    candy.cell = partner().position();
+    candy.move_to(candy.cell);
+  } else if (candy.hole_used != 0 && !candy.apeshit && world.meeting<Mouth>(candy) == nullptr) {
+    candy.hole_used = 0;
+  }
+}
+
+/// A candy whose picture only slides across this mouth is not in it.
+bool Mouth::swallows(const Candy& candy) {
+  const bool let_go_here = !candy.clicked && !candy.flying() && candy.cell == position();
+  const bool came_out_here = candy.hole_used == partner_number();
+  return let_go_here && !came_out_here && !pair().block_holes && !pair().block_holes_golden_candy;
+}
+
+bool is_occupied_mouth(const World& world, Point cell) {
+  auto* mouth = world.at<Mouth>(cell);
+  return mouth != nullptr && mouth->pair().hole_blocked;
+}
+
+void add_tunnel_types(Registry& types) {
+  for (int mouth = 1; mouth <= 2 * std::ssize(kPairPictures); ++mouth) {
+    types.add<Mouth>({family_name("obj_hole", mouth), family_name("anHole_obj", pair_of(mouth)), mouth});
+  }
+}
+
+}  // namespace quibbins
