@@ -39,7 +39,15 @@ foreach(folder ${folders})
     COMMENT "Baking ${folder}")
   list(APPEND atlases ${atlas})
 endforeach()
-add_custom_target(atlases DEPENDS ${atlases})
+
+set(icon ${built_assets}/art/icon.png)
+add_custom_command(
+  OUTPUT ${icon}
+  COMMAND quibbins-bake picture assets/art/_icon.svg ${icon}
+  DEPENDS quibbins-bake ${source_assets}/art/_icon.svg ${built_assets}/art/animals.atlas
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "Baking the icon")
+add_custom_target(atlases DEPENDS ${atlases} ${icon})
 
 file(MAKE_DIRECTORY ${built_assets})
 foreach(folder sound levels)
@@ -47,7 +55,9 @@ foreach(folder sound levels)
 endforeach()
 
 set(installed_assets ${CMAKE_INSTALL_DATADIR}/quibbins)
-install(FILES ${atlases} DESTINATION ${installed_assets}/art)
+install(FILES ${atlases} ${icon} DESTINATION ${installed_assets}/art)
+install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME quibbins.png)
+install(FILES ${source_assets}/quibbins.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${source_assets}/sound ${source_assets}/levels DESTINATION ${installed_assets}
         PATTERN source EXCLUDE)
 install(FILES ${source_assets}/fonts/LICENSE.txt DESTINATION ${installed_assets} RENAME FONT-LICENSE.txt)

@@ -1,16 +1,13 @@
 #include <algorithm>
 #include <set>
 
+#include "app/lands.h"
 #include "app/room_contents.h"
 #include "board/grid.h"
 #include "state/game_object.h"
 
 namespace quibbins {
 namespace {
-
-constexpr std::array<Sprite, kGroupCount> kBackdrops{
-    Sprite::backdrop_meadow, Sprite::backdrop_orchard, Sprite::backdrop_beach, Sprite::backdrop_autumn,
-    Sprite::backdrop_snow,   Sprite::backdrop_desert,  Sprite::backdrop_glade, Sprite::backdrop_sweets};
 
 /// `begun_tunnels` holds the tunnels that have their first mouth.
 std::string type_of(const Piece& piece, std::set<int>& begun_tunnels) {
@@ -43,11 +40,8 @@ void place_pieces(World& world, std::vector<Piece> pieces) {
 
 void fill(World& world, const Level& level) {
   place_pieces(world, level.pieces);
-  for (const char* control : {"bagpack_obj", "Pause_button", "Restart_button", "obj_game_init"}) {
-    if (world.types.find(control) != nullptr) world.create(control);
-  }
-  const std::string spawner = "rupsspawn" + std::to_string(level.tutorial);
-  if (level.tutorial != 0 && world.types.find(spawner) != nullptr) world.create(spawner);
+  for (const char* control : {"bagpack_obj", "Pause_button", "Restart_button", "obj_game_init"}) world.create(control);
+  if (level.tutorial != 0) world.create("rupsspawn" + std::to_string(level.tutorial));
 }
 
 }  // namespace
@@ -55,7 +49,7 @@ void fill(World& world, const Level& level) {
 Room level_room(int number, const LevelLibrary& levels) {
   return {.name = level_room_name(number),
           .fill = [number, &levels](World& world) { fill(world, levels.level(number)); },
-          .backdrop = kBackdrops[Group::of_level(number).number - 1]};
+          .backdrop = land_of(Group::of_level(number)).level_backdrop};
 }
 
 }  // namespace quibbins

@@ -10,7 +10,7 @@ int main() {
   try {
     const std::filesystem::path assets = find_assets();
     const Settings settings = Settings::of_this_build();
-    Desktop desktop(assets);
+    Desktop desktop(assets, settings.graph_endpoint);
     Game game(desktop.services(), settings, assets, std::random_device{}());
     desktop.run(game);
     return 0;

@@ -4,7 +4,19 @@
 namespace quibbins {
 
 Room shop_room() {
-  return {.name = std::string(kShopRoom), .fill = [](World&) {}};
+  static constexpr Placement kObjects[] = {
+      {"Shop_ini"},
+      {"Shop_drawer"},
+      {"schaar_ShopObj", {230, 370}},
+      {"bomb_ShopObj", {540, 370}},
+      {"bridge_ShopObj", {850, 370}},
+      {"goldenc_ShopObj", {385, 720}},
+      {"bottle_ShopObj", {695, 720}},
+      {"shop_tv", {610, 1900}},
+      {"Shop_vergroot_button", {975, 1070}},
+      {"worm_shopkeeper", {768, 1165}},
+  };
+  return {.name = std::string(kShopRoom), .fill = placing(kObjects), .backdrop = Sprite::shop_backdrop};
 }
 
 }  // namespace quibbins

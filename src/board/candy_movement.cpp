@@ -195,7 +195,7 @@ void Candy::pulse() {
 }
 
 void add_path_note_types(Registry& types) {
-  for (int number = 1; const Sound sound : kBlobSounds) types.add<SoundPlayer>({blobplayer(number++)}, sound);
+  for (int number = 1; const Sound sound : kBlobSounds) types.add<SoundPlayer>(blobplayer(number++), sound);
 }
 
 }  // namespace quibbins

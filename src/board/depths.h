@@ -28,6 +28,12 @@ inline constexpr double kCandyOverRainbow = -122;
 inline constexpr double kSparkle = -150;
 inline constexpr double kPointer = -160;
 inline constexpr double kDebris = -180;
+inline constexpr double kItemMarker = -190;
+inline constexpr double kSwirl = -200;
+inline constexpr double kBottleCloud = -210;
+inline constexpr double kTrayStrip = -430;
+inline constexpr double kItemBag = -450;
+inline constexpr double kItemIcon = -650;  ///< Over the pause menu's backdrop, as its count is.
 /// Confetti and flung candy, which other screens use too.
 inline constexpr double kCelebration = -900;
 

@@ -30,37 +30,28 @@ class Stone final : public Obstacle {
   bool exploded = false;
 };
 
-class Bush final : public Obstacle {
-  void on_create() override {
-    isbush = true;
-    depth = depths::kObstacle.at(y).value_or(depth);
-    sprite = random.pick({Sprite::bush1, Sprite::bush2, Sprite::bush3});
-  }
-
-  void on_step() override {
-    if (teddybeer) destroy();
-  }
-
-  void on_destroy() override {
-    for (int leaf = 0; leaf < 7; ++leaf) {
-      const Point offset{random.pick<double>({50, 30, 10, 0, -10, -30, -50}), random.pick<double>({0, -10, -30, -50})};
-      world.create("small_leaf", position() + offset);
-    }
-    const auto aside = [this] { return random.pick<double>({20, 0, -20}); };
-    for (const double offset : {aside(), 0.0, aside()}) world.create("wolk_obj", position() + Point{offset, 0});
-    world.sounds.play(Sound::knip_geluid);
-  }
-};
-
-/// No item removes it.
-class Trunk final : public Obstacle {
-  void on_create() override {
-    depth = depths::kObstacle.at(y).value_or(depth);
-    sprite = random.pick({Sprite::trunk1, Sprite::trunk2, Sprite::trunk3});
-  }
-};
-
 }  // namespace
+
+void Bush::on_create() {
+  isbush = true;
+  depth = depths::kObstacle.at(y).value_or(depth);
+  sprite = random.pick({Sprite::bush1, Sprite::bush2, Sprite::bush3});
+}
+
+void Bush::on_destroy() {
+  for (int leaf = 0; leaf < 7; ++leaf) {
+    const Point offset{random.pick<double>({50, 30, 10, 0, -10, -30, -50}), random.pick<double>({0, -10, -30, -50})};
+    world.create("small_leaf", position() + offset);
+  }
+  const auto aside = [this] { return random.pick<double>({20, 0, -20}); };
+  for (const double offset : {aside(), 0.0, aside()}) world.create("wolk_obj", position() + Point{offset, 0});
+  world.sounds.play(Sound::knip_geluid);
+}
+
+void Trunk::on_create() {
+  depth = depths::kObstacle.at(y).value_or(depth);
+  sprite = random.pick({Sprite::trunk1, Sprite::trunk2, Sprite::trunk3});
+}
 
 void add_obstacle_types(Registry& types) {
   types.add<Stone>("obj_rock");

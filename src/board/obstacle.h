@@ -16,4 +16,17 @@ class Obstacle : public GameObject {
   Obstacle() { shape = kPieceShape; }
 };
 
+class Bush final : public Obstacle {
+  void on_create() override;
+  void on_destroy() override;
+  void on_step() override {
+    if (teddybeer) destroy();
+  }
+};
+
+/// No item removes it.
+class Trunk final : public Obstacle {
+  void on_create() override;
+};
+
 }  // namespace quibbins

@@ -18,6 +18,10 @@ void add_obstacle_types(Registry& types);
 void add_cage_types(Registry& types);
 void add_cell_overlay_types(Registry& types);
 void add_effect_types(Registry& types);
+void add_item_tray_types(Registry& types);
+void add_obstacle_item_types(Registry& types);
+void add_flight_item_types(Registry& types);
+void add_portable_bridge_types(Registry& types);
 
 /// Adds every object type of this folder.
 inline void add_board_types(Registry& types) {
@@ -34,6 +38,10 @@ inline void add_board_types(Registry& types) {
   add_cage_types(types);
   add_cell_overlay_types(types);
   add_effect_types(types);
+  add_item_tray_types(types);
+  add_obstacle_item_types(types);
+  add_flight_item_types(types);
+  add_portable_bridge_types(types);
 }
 
 }  // namespace quibbins

@@ -7,7 +7,10 @@
 
 namespace quibbins {
 
-Desktop::Desktop(const std::filesystem::path& assets) : window_(assets), speaker_(assets), save_(user_data_folder()) {}
+Desktop::Desktop(const std::filesystem::path& assets, const std::string& graph_endpoint)
+    : window_(assets), speaker_(assets), save_(user_data_folder()), social_(graph_endpoint, web_, prompts_, browser_) {
+  window_.renderer().web_picture = [this](int picture) { return pictures_.texture(picture, window_.renderer().sdl()); };
+}
 
 Services Desktop::services() {
   return {
@@ -15,12 +18,12 @@ Services Desktop::services() {
       .clock = *this,
       .audio = speaker_,
       .storage = save_,
-      .http = network_,
-      .pictures = network_,
+      .http = web_,
+      .pictures = pictures_,
       .prompts = prompts_,
-      .browser = network_,
-      .social = network_,
-      .ads = network_,
+      .browser = browser_,
+      .social = social_,
+      .ads = adverts_,
   };
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/desktop_sdks.h"
 #include "platform/disk_file.h"
 #include "platform/speaker.h"
-#include "platform/unbuilt.h"
-#include "platform/window.h"
+#include "platform/web_pictures.h"
+#include "platform/window_prompts.h"
 #include "runtime/world.h"
 
 namespace quibbins {
@@ -11,7 +12,7 @@ namespace quibbins {
 /// All the services of a desktop, and the loop that runs a world on it.
 class Desktop final : private Device, private Clock {
  public:
-  explicit Desktop(const std::filesystem::path& assets);
+  Desktop(const std::filesystem::path& assets, const std::string& graph_endpoint);
 
   Services services();
   /// Runs 30 frames a second until the game ends or its window is closed.
@@ -27,10 +28,12 @@ class Desktop final : private Device, private Clock {
   Window window_;
   Speaker speaker_;
   DiskFile save_;
-
-  UnbuiltPrompts prompts_;
-
-  UnbuiltNetwork network_;
+  WindowPrompts prompts_{window_};
+  WebClient web_;
+  WebPictures pictures_{web_};
+  DesktopBrowser browser_{prompts_, [](const std::string& url) { SDL_OpenURL(url.c_str()); }};
+  TokenLogin social_;
+  NoAdverts adverts_;
 };
 
 }  // namespace quibbins

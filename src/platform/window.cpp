@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <SDL_image.h>
+
 namespace quibbins {
 namespace {
 
@@ -38,16 +40,25 @@ Video::Video(Target target) {
 
 Window::Window(const std::filesystem::path& assets) : sdl_(open_window()), renderer_(sdl_.get(), assets) {
   SDL_StopTextInput();
+  SDL_SetWindowIcon(sdl_.get(), Surface(IMG_Load((assets / "art/icon.png").c_str())).get());
 }
 
 void Window::show(const Canvas& canvas) {
+  last_ = &canvas;
+  show_over_last({});
+}
+
+void Window::show_over_last(const Canvas& overlay) {
   renderer_.clear();
-  renderer_.draw(canvas);
+  if (last_ != nullptr) renderer_.draw(*last_);
+  renderer_.draw(overlay);
   renderer_.present();
 }
 
 void Window::poll(Input& input) {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event, input);
+  // A prompt may have taken the release.
+  if (!first_pointer_ && input.finger().down) input.release();
 }
 
 void Window::handle(const SDL_Event& event, Input& input) {

@@ -28,7 +28,9 @@ class Window {
   void handle(const SDL_Event& event, Input& input);
   bool closed() const { return closed_; }
 
+  /// The canvas must last until the next one is shown.
   void show(const Canvas& canvas);
+  void show_over_last(const Canvas& overlay);
   Renderer& renderer() { return renderer_; }
 
  private:
@@ -47,6 +49,7 @@ class Window {
   Renderer renderer_;
   std::optional<Pointer> first_pointer_;  ///< The one that is down; any other is ignored.
   bool closed_ = false;
+  const Canvas* last_ = nullptr;
 };
 
 }  // namespace quibbins

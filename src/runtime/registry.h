@@ -34,6 +34,7 @@ struct ObjectType {
 /// How a type is known. A plain name will do for most.
 struct TypeName {
   TypeName(const char* text) : name(text) {}  // NOLINT(google-explicit-constructor)
+  TypeName(std::string text) : name(std::move(text)) {}  // NOLINT(google-explicit-constructor)
   TypeName(std::string_view text, std::string_view parent_name = {}, int member = 0)  // NOLINT(google-explicit-constructor)
       : name(text), parent(parent_name), number(member) {}
 

@@ -114,7 +114,8 @@ class SocialSdk : public Service {
   };
 
   virtual void initialise() = 0;
-  virtual void log_in(const Permissions& read_permissions, int login_type) = 0;
+  /// `by_player` is false for the login that starts by itself.
+  virtual void log_in(const Permissions& read_permissions, int login_type, bool by_player) = 0;
   /// "IDLE", "PROCESSING", "AUTHORISED" or "FAILED".
   virtual std::string status() = 0;
   virtual std::string access_token() = 0;

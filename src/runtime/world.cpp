@@ -27,6 +27,11 @@ void World::activate_all() {
   for (const auto& instance : instances_) instance->active_ = instance->alive_;
 }
 
+void World::keep_view_in_room() {
+  view.x = std::min(std::max(view.x, 0.0), room().width - view.width);
+  view.y = std::min(std::max(view.y, 0.0), room().height - view.height);
+}
+
 std::optional<int> World::find_room(std::string_view name) const {
   const auto found = std::ranges::find(rooms, name, &Room::name);
   if (found == rooms.end()) return std::nullopt;

@@ -49,6 +49,10 @@ class World : public Population {
 
   /// Where the finger is in the room.
   Point pointer() const { return view.to_room(input.finger().on_screen); }
+  /// Whether it is in a box that is measured from the view's corner.
+  bool pointer_in(const Box& in_view) const { return in_view.contains(pointer() - view.corner()); }
+
+  void keep_view_in_room();
 
   const Room& room() const { return rooms[room_]; }
   int room_number() const { return room_; }

@@ -39,6 +39,16 @@ class GameObject : public Instance {
   void play_music(Sound track) {
     if (!world.sounds.is_playing(track)) world.sounds.loop(track, global.s_emit, global.musicvol / 100);
   }
+  /// Loops a track from its start.
+  void restart_music(Sound track) {
+    world.sounds.stop(track);
+    play_music(track);
+  }
+  /// Has the main track playing and no other, as every room outside a level does.
+  void resume_main_track() {
+    world.sounds.stop(Sound::winmusic123);
+    play_music(Sound::music_track);
+  }
   /// Makes the music that is playing follow the music volume.
   void apply_music_volume() { world.sounds.set_gain(global.s_emit, global.musicvol / 100); }
 };

@@ -7,7 +7,6 @@ namespace quibbins {
 namespace {
 
 constexpr double kBagScale = 0.7;
-constexpr Point kBelly{0, 45};
 
 struct Band {
   double below;
@@ -40,7 +39,7 @@ void CandyTotal::draw_bag(Canvas& canvas, Sprite bag) const {
 }
 
 void CandyTotal::draw_total(Canvas& canvas, double total) const {
-  draw_amount(canvas, total, centre(canvas.view) + kBelly * kBagScale);
+  draw_amount(canvas, total, centre(canvas.view) + kBagLabel * kBagScale);
 }
 
 }  // namespace quibbins

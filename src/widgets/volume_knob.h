@@ -12,6 +12,8 @@ class VolumeKnob : public GameObject {
  public:
   static constexpr double kTravel = 400;
 
+  explicit VolumeKnob(Volume which);
+
   /// Draws the slider under the knob: its track, its fill, its icon to the left and its number to the right.
   void draw_slider(Canvas& canvas, Point track_start) const;
   /// How far it stands from the left end of its track.
@@ -20,8 +22,6 @@ class VolumeKnob : public GameObject {
   bool pause = false;  ///< It is out of use.
 
  protected:
-  explicit VolumeKnob(Volume which);
-
   void on_press() override;
   void on_global_release() override;
   void on_step() override;

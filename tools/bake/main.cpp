@@ -14,6 +14,7 @@ constexpr const char* kUsage = R"(run in the project's folder:
   quibbins-bake catalogue FOLDER      the C++ names and tables
   quibbins-bake atlas ART FILE        an atlas of a folder of art, and FILE.d with its sources
   quibbins-bake fonts FILE            the atlas of the fonts
+  quibbins-bake picture SVG PNG       one picture
   quibbins-bake sheet PNG [--scale S] [--ground #rrggbb] SVG...
                                       every colour and frame of some pictures, to look at)";
 
@@ -53,6 +54,7 @@ void run(const std::vector<std::string>& arguments) {
   if (command == "catalogue") return write_catalogue(assets, arguments[1]);
   if (command == "atlas") return bake_folder(studio, arguments[1], arguments.at(2));
   if (command == "fonts") return bake_fonts(fonts, arguments[1]);
+  if (command == "picture") return write_picture(studio.drawings({arguments[1]}).at(0), arguments.at(2));
   if (command == "sheet") return bake_sheet(studio, arguments[1], std::span(arguments).subspan(2));
   throw std::runtime_error(kUsage);
 }

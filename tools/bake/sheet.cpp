@@ -57,7 +57,17 @@ void paint_cutting(cairo_t* cairo, const Cutting& cutting, double scale) {
   cairo_restore(cairo);
 }
 
+void write_png(cairo_t* cairo, const Path& file) {
+  if (cairo_surface_write_to_png(cairo_get_target(cairo), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot write " + file.string());
+  }
+}
+
 }  // namespace
+
+void write_picture(const Drawing& drawing, const Path& file) {
+  drawing.render(0).paint([&](cairo_t* cairo) { write_png(cairo, file); });
+}
 
 void write_sheet(const std::vector<Drawing>& drawings, double scale, const std::string& ground,
                  const Path& file) {
@@ -71,9 +81,7 @@ void write_sheet(const std::vector<Drawing>& drawings, double scale, const std::
     set_colour(cairo, ground);
     cairo_paint(cairo);
     for (const Cutting& cutting : cuttings) paint_cutting(cairo, cutting, scale);
-    if (cairo_surface_write_to_png(cairo_get_target(cairo), file.c_str()) != CAIRO_STATUS_SUCCESS) {
-      throw std::runtime_error("cannot write " + file.string());
-    }
+    write_png(cairo, file);
   });
 }
 

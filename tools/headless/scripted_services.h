@@ -140,7 +140,7 @@ struct ScriptedSocialSdk final : SocialSdk {
   std::weak_ptr<InviteResult> invite_result;
 
   void initialise() override {}
-  void log_in(const Permissions& permissions, int /*login_type*/) override { logins.push_back(permissions); }
+  void log_in(const Permissions& permissions, int /*login_type*/, bool /*by_player*/) override { logins.push_back(permissions); }
   std::string status() override { return reports; }
   std::string access_token() override { return token; }
   bool is_granted(const std::string& permission) override { return granted.contains(permission); }

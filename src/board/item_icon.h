@@ -1,0 +1,48 @@
+#pragma once
+
+#include "state/game_object.h"
+#include "state/items.h"
+
+namespace quibbins {
+
+/// An item on the tray. The player drags it onto its target; dropped anywhere else, it flies back.
+class ItemIcon : public GameObject {
+ public:
+  const ItemKind& kind;
+
+ protected:
+  enum class Outcome { used, refused, refused_silently };
+
+  explicit ItemIcon(Item item);
+
+  /// Tries the item where it is. Every icon does so at every release.
+  virtual Outcome drop() = 0;
+  /// Shows, while it is held, what it would act on.
+  virtual void aim() {}
+
+  void on_destroy() override { remove_touched_marker(); }
+  void on_press() override;
+  void on_global_release() override;
+  void on_step() override;
+
+  /// The nearest of a class, if the icon touches any of them.
+  template <class T>
+  T* target() const {
+    return world.meeting<T>(*this) != nullptr ? world.nearest<T>(position()) : nullptr;
+  }
+  void mark(const Instance& target);
+  void remove_marker() { world.destroy_all("select_obj"); }
+  void remove_touched_marker();
+
+  bool grabbed = false;
+
+ private:
+  void go_back();
+  void raise_row(bool up);
+
+  const Point home = position();
+  bool goback = false;    ///< It is flying back to its slot.
+  bool rendered = false;  ///< It has grown in.
+};
+
+}  // namespace quibbins

@@ -1,0 +1,114 @@
+#include "board/item_tray.h"
+
+#include <utility>
+
+#include "board/depths.h"
+#include "board/item_icon.h"
+#include "board/types.h"
+
+namespace quibbins {
+namespace {
+
+constexpr double kClosedX = 70;
+constexpr double kOpenX = 970;
+constexpr double kStripWidth = 100;
+constexpr double kSlotWidth = 150;
+constexpr double kHighRow = 1785;
+constexpr double kLowRow = 1855;
+constexpr double kClosesAbove = 1700;
+
+/// One strip of the tray.
+class scroll_obj final : public GameObject {
+  void on_create() override {
+    sprite = Sprite::tray_strip;
+    depth = depths::kTrayStrip;
+  }
+
+  void on_step() override { y = global.itemy; }
+};
+
+}  // namespace
+
+void bagpack_obj::on_create() {
+  sprite = Sprite::bagpack_spr;
+  shape = Shape::picture();
+  depth = depths::kItemBag;
+  move_to({kClosedX, kFirstRow});
+  set_scale(0.7);
+  angle = -20;
+}
+
+void bagpack_obj::on_destroy() {
+  remove_icons();
+  world.destroy_all<scroll_obj>();
+}
+
+void bagpack_obj::on_global_press() {
+  if (world.pointer().y < kClosesAbove) close();
+}
+
+void bagpack_obj::on_release() {
+  play_effect(clicked ? Sound::tray_close : Sound::tray_open);
+  clicked ? close() : open();
+}
+
+void bagpack_obj::open() {
+  clicked = isup = true;
+  waszoomedin |= !global.zoomout;
+  global.zoomout = true;
+  global.dontshowscorebag = true;
+  double slot = 0;
+  for (const ItemKind& kind : kItemKinds) {
+    if (kind.count(global) > 0) world.create(kind.icon_type, {slot += kSlotWidth, y});
+  }
+}
+
+void bagpack_obj::close() {
+  remove_icons();
+  clicked = isup = false;
+  global.dontshowscorebag = false;
+  if (std::exchange(waszoomedin, false)) global.zoomout = false;
+}
+
+void bagpack_obj::remove_icons() {
+  world.destroy_all<ItemIcon>();
+  world.destroy_all("select_obj");
+  world.destroy_all("portablebridge_companion");
+}
+
+void bagpack_obj::on_step() {
+  approach(global.itemy, global.zoomout && !isup ? kLowRow : kHighRow, 5);
+  y = global.itemy;
+  slide();
+  lay_out_icons();
+  shape = global.pause ? Shape::none() : Shape::picture();
+}
+
+void bagpack_obj::slide() {
+  approach(angle, clicked ? 0 : -20, 4);
+  approach(xscale, clicked ? 0.5 : 0.7, 0.05);
+  const auto behind = [this] { return position() - Point{kStripWidth / 2, 0}; };
+  if (!clicked) {
+    if (auto* strip = world.nearest<scroll_obj>(behind())) strip->destroy();
+    approach(x, kClosedX, kStripWidth);
+  } else if (x != kOpenX) {
+    x += kStripWidth;
+    world.create<scroll_obj>(behind());
+  }
+}
+
+/// The icons close up while one of them is away.
+void bagpack_obj::lay_out_icons() {
+  double slot = 0;
+  for (ItemIcon& icon : world.all<ItemIcon>()) {
+    if (icon.y > kLiftedAbove) icon.x = slot += kSlotWidth;
+  }
+}
+
+void add_item_tray_types(Registry& types) {
+  types.add<bagpack_obj>("bagpack_obj");
+  types.add<scroll_obj>("scroll_obj");
+  types.add<Prop>("select_obj", Sprite::target_marker, depths::kItemMarker, 1.5);
+}
+
+}  // namespace quibbins

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "state/game_object.h"
+
+namespace quibbins {
+
+/// The item bag. A tap slides it along the bottom of the room and unrolls the tray behind it.
+class bagpack_obj final : public GameObject {
+ public:
+  /// The row of the tray at the start of a level.
+  static constexpr double kFirstRow = 1850;
+  /// An icon above this height has been lifted off the tray.
+  static constexpr double kLiftedAbove = 1780;
+
+  bool isup = false;  ///< The row rides high; it sinks while an icon is held.
+
+ private:
+  void on_create() override;
+  void on_destroy() override;
+  void on_global_press() override;
+  void on_release() override;
+  void on_step() override;
+
+  void open();
+  void close();
+  void remove_icons();
+  void slide();
+  void lay_out_icons();
+
+  bool clicked = false;      ///< The tray is open.
+  bool waszoomedin = false;  ///< It took the close view away, and gives it back.
+};
+
+}  // namespace quibbins

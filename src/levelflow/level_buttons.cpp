@@ -1,0 +1,132 @@
+// The three buttons that stand over the board: pause, zoom and restart.
+#include "levelflow/layers.h"
+#include "levelflow/level_camera.h"
+#include "levelflow/overlay_drawer.h"
+#include "levelflow/pause_menu.h"
+#include "levelflow/types.h"
+#include "widgets/buttons.h"
+
+namespace quibbins {
+namespace {
+
+/// Moves in with the camera, so that it keeps its place on the screen.
+class LevelButton : public TapButton {
+ protected:
+  LevelButton(Sprite picture, Point whole_room_place) : home_(whole_room_place) {
+    sprite = picture;
+    depth = depths::kLevelButton;
+    move_to(home_);
+  }
+
+  void follow_camera() {
+    const Point close_view_shift{12 * kCameraSpeed.x * (home_.x < kScreenCentre.x ? 1 : -1), 9 * kCameraSpeed.y};
+    const Point place = global.zoomout ? home_ : home_ + close_view_shift;
+    approach(x, place.x, kCameraSpeed.x);
+    approach(y, place.y, kCameraSpeed.y);
+  }
+
+  void shrink_while_paused() {
+    if (!clicked) approach_scale(global.pause ? 0 : 1, 0.1);
+  }
+
+ private:
+  Point home_;
+};
+
+/// Switches between the close view and the whole room, and saves the choice.
+class Vergroot_button final : public LevelButton {
+ public:
+  Vergroot_button() : LevelButton(Sprite::none, {150, 350}) { show_choice(); }
+
+ private:
+  void on_tap() override {
+    if (global.pause) return;
+    whole_room_ = !whole_room_;
+    global.zoomout = whole_room_;
+    save(global.zoomout);
+    show_choice();
+    play_effect(Sound::light_click);
+  }
+
+  void on_step() override {
+    if (!global.pause) follow_camera();
+    shrink_while_paused();
+  }
+
+  void show_choice() { sprite = whole_room_ ? Sprite::VergrootKnop : Sprite::VergrootKnop2; }
+
+  bool whole_room_ = global.zoomout;
+};
+
+/// Opens and closes the pause menu. The back key opens it too, and then leaves the level.
+class Pause_button final : public LevelButton {
+ public:
+  Pause_button() : LevelButton(Sprite::spr_reset, {150, 150}) {}
+
+ private:
+  void on_create() override { world.create<Vergroot_button>(); }
+  void on_destroy() override { world.destroy_all<Vergroot_button>(); }
+  void on_step() override { follow_camera(); }
+  void on_alarm(int /*which*/) override { drawer().drawlevelname = true; }
+
+  void on_tap() override {
+    play_effect(Sound::light_click);
+    toggle_menu();
+  }
+
+  void on_back_key() override {
+    if (global.pause) leave_level(game);
+    toggle_menu();
+  }
+
+  void toggle_menu() {
+    global.pause = !global.pause;
+    global.pause ? open_pause_menu(world) : close_pause_menu(world);
+    sprite = global.pause ? Sprite::spr_play : Sprite::spr_reset;
+    drawer().drawlevelname = false;
+    alarm[0] = global.pause ? 20 : kAlarmOff;
+  }
+
+  obj_drawer_nietverwijderen& drawer() const { return *world.first<obj_drawer_nietverwijderen>(); }
+};
+
+/// Plays the level again, behind a wipe.
+class Restart_button final : public LevelButton {
+ public:
+  Restart_button() : LevelButton(Sprite::spr_return, {930, 150}) {}
+
+ private:
+  void on_tap() override {
+    if (global.pause) return;
+    alarm[0] = 20;
+    kRestartWipe.cover(world, world.view.corner());
+    shape = Shape::none();
+    for (Pause_button& button : world.all<Pause_button>()) button.deactivate();
+    play_effect(Sound::confirm_click);
+    if (global.adcounter == 0) global.adcounter = 5;
+  }
+
+  void on_step() override {
+    follow_camera();
+    shrink_while_paused();
+  }
+
+  void on_alarm(int /*which*/) override { world.restart_room(); }
+
+  /// A win calls off a restart that is under way, and its wipe must not stay to hide the win panel.
+  void on_destroy() override {
+    kRestartWipe.remove(world);
+    world.destroy_all<Vergroot_button>();
+  }
+};
+
+}  // namespace
+
+void add_level_button_types(Registry& types) {
+  types.add<Pause_button>("Pause_button");
+  types.add<Vergroot_button>("Vergroot_button");
+  types.add<Restart_button>("Restart_button");
+  kRestartWipe.add_type(types);
+}
+
+}  // namespace quibbins

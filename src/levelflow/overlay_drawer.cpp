@@ -1,0 +1,40 @@
+#include "levelflow/overlay_drawer.h"
+
+#include "board/item_icon.h"
+#include "levelflow/layers.h"
+#include "levelflow/types.h"
+
+namespace quibbins {
+
+void obj_drawer_nietverwijderen::on_create() {
+  depth = depths::kOverlay;
+  global.blackwin = false;
+}
+
+void obj_drawer_nietverwijderen::on_step() {
+  name_alpha_ = global.pause ? name_alpha_ + 0.01 : 0;
+  win_panel.step(global);
+}
+
+void obj_drawer_nietverwijderen::on_draw(Canvas& canvas) {
+  if (drawlevelname) {
+    const Point title{world.view.centre().x, world.view.y + 420};
+    canvas.sprite(Sprite::title_ribbon, title, {.alpha = 3 * name_alpha_});
+    canvas.text(Font::Level_Font, global.levelname, title, {.alpha = name_alpha_});
+  }
+
+  canvas.rectangle(world.view.box(), kBlack, fade_in_);
+  approach(fade_in_, 0, 0.1);
+
+  for (const ItemIcon& icon : world.all<ItemIcon>()) {
+    canvas.text(Font::font_options, number_text(icon.kind.count(global)), icon.position() + Point{18, 6},
+                {.anchor = Anchor::top_left, .scale = 0.8});
+  }
+
+  if (global.blackwin) canvas.rectangle(world.view.box(), kBlack, 0.7);
+  win_panel.draw(canvas, global);
+}
+
+void add_overlay_types(Registry& types) { types.add<obj_drawer_nietverwijderen>("obj_drawer_nietverwijderen"); }
+
+}  // namespace quibbins

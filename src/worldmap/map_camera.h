@@ -1,0 +1,33 @@
+#pragma once
+
+#include "state/game_object.h"
+#include "widgets/momentum_drag.h"
+
+namespace quibbins {
+
+/// The world map's camera. The finger drags it, until a castle is opened and it zooms in on that.
+class Level_scroller final : public GameObject {
+ public:
+  void zoom_in_on(Point castle) {
+    if (!target) target = castle;
+  }
+  bool zooming() const { return target.has_value(); }
+
+ private:
+  void on_create() override { world.create("Level_drawer"); }
+  void on_step() override;
+
+  void zoom();
+
+  MomentumDrag sideways_{MomentumDrag::Axis::x};
+  MomentumDrag up_and_down_{MomentumDrag::Axis::y};
+  std::optional<Point> target;
+  double zoomfactor = 1;
+};
+
+/// The boxes of the display's buttons, from the view's corner. The castles leave touches in them alone.
+inline constexpr Box kTopLeftBox{-kFar, -kFar, 250, 230};
+inline constexpr Box kBelowTopLeftBox{-kFar, 230, 250, 460};
+inline constexpr Box kTopRightBox{830, -kFar, kFar, 230};
+
+}  // namespace quibbins
