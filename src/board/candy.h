@@ -40,6 +40,7 @@ class Candy final : public GameObject {
   bool eaten = false;
   bool showarrow = false;
   bool flytocandy = false;  ///< It is flying to its animal.
+  bool flowntocloud = false;  ///< It has reached the bottle's cloud.
 
   static constexpr int kNoMoveYet = 666;
   int old_angle = kNoMoveYet;   ///< The direction of its last move.
@@ -106,7 +107,6 @@ class Candy final : public GameObject {
 
   Handle<Instance> cloud_;
   bool flytocloud = false;  ///< It is flying into the cloud, or waiting inside.
-  bool flowntocloud = false;
   bool rain = false;  ///< The rainbow has been set off; that happens once.
   bool rainbow = false;
 };

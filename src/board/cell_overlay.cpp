@@ -34,7 +34,7 @@ class Blockedpath_obj final : public GameObject {
   /// Takes the colour of what is on the cell, and returns the opacity that goes with it.
   double look_at_cell() {
     if (world.at<Obstacle>(position()) != nullptr) return kTaken;
-    if (const auto* trail = world.at<TrailCell>(position())) {
+    if (const auto* trail = world.find<TrailCell>([this](const TrailCell& laid) { return laid.position() == cell_; })) {
       sprite = in_colour(Sprite::sprite_block_red, trail->spritecolor);
       return trail->hard ? kTaken : kSoftTrail;
     }
@@ -44,6 +44,8 @@ class Blockedpath_obj final : public GameObject {
     }
     return 0;
   }
+
+  const Point cell_ = centre_of(cell_at(position()));
 };
 
 /// The frame around one cell. All of them pulse when a trail cell is laid, and the first to reach the top of the
@@ -66,8 +68,9 @@ class gamefield_obj final : public GameObject {
       const bool at_top = nearly(alpha, kPulseTop);
       if (at_top || alpha > kPulseTop) global.grid2 = false;
       if (at_top || alpha < kPulseTop) alpha += kFade;
+    } else {
+      approach(alpha, global.grid ? kShown : 0, kFade);
     }
-    if (!global.grid || !global.grid2) approach(alpha, global.grid ? kShown : 0, kFade);
   }
 };
 

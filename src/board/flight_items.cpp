@@ -1,4 +1,6 @@
 // The golden candy and the bottle, which send candies flying to their animals.
+#include <utility>
+
 #include "board/animal.h"
 #include "board/cage.h"
 #include "board/depths.h"
@@ -63,7 +65,6 @@ class bottle_active_obj final : public GameObject {
     depth = depths::kBottleCloud;
     xscale = kRestScale.x;
     yscale = kRestScale.y;
-    collides_with = &world.types.named("anObjectcandy");
     alarm[kDissolve] = kFramesBeforeDissolving;
 
     for (const Animal& animal : world.all<Animal>()) {
@@ -76,17 +77,20 @@ class bottle_active_obj final : public GameObject {
 
   void on_step() override {
     if (alarm[kDissolve] == kAlarmOff) approach(alpha, 0, 0.05);
+    bounce_for_newcomers();
     approach(xscale, squashing() ? 0 : kRestScale.x, 0.05);
     approach(yscale, squashing() ? 0 : kRestScale.y, 0.05);
   }
 
-  void on_collision(Instance& other) override {
-    const auto& candy = static_cast<Candy&>(other);
-    const bool going_in = candy.flying() && !candy.flytocandy && candy.alpha > 0;
-    if (going_in && !squashing()) alarm[kEndSquash] = 3;  // The next two steps.
+  void bounce_for_newcomers() {
+    const int before = std::exchange(inside_, 0);
+    for (const Candy& candy : world.all<Candy>()) inside_ += candy.flowntocloud ? 1 : 0;
+    if (inside_ > before && !squashing()) alarm[kEndSquash] = 2;
   }
 
   bool squashing() const { return alarm[kEndSquash] != kAlarmOff; }
+
+  int inside_ = 0;  ///< The candies that have gone in.
 };
 
 class bottle_item_obj final : public ItemIcon {

@@ -1,5 +1,7 @@
 #include "board/item_icon.h"
 
+#include <algorithm>
+
 #include "board/depths.h"
 #include "board/item_tray.h"
 
@@ -36,7 +38,7 @@ void ItemIcon::on_global_release() {
     SavedNumber& count = kind.count(global);
     count -= 1;
     save(count);
-    if (count <= 0) return;
+    if (count <= 0) return remove_marker();
     move_to(home - Point{0, 10});
     set_scale(kRestScale);
     go_back();
@@ -66,10 +68,10 @@ void ItemIcon::on_step() {
     goback = false;
     move_to(slot);
     speed = 0;
-  } else if (y > bagpack_obj::kLiftedAbove && !goback) {
+  } else if (y > bagpack_obj::kLiftedAbove) {
     y = slot.y;
   }
-  if (goback) move_towards(slot, 200);
+  if (goback) move_towards(slot, std::min(200.0, distance(position(), slot)));
 }
 
 void ItemIcon::mark(const Instance& target) {

@@ -45,9 +45,16 @@ bool Mouth::swallows(const Candy& candy) {
   return let_go_here && !came_out_here && !pair().block_holes && !pair().block_holes_golden_candy;
 }
 
+bool Mouth::occupied() {
+  // The flag follows the pictures, which lag behind a candy that has only just gone in.
+  return pair().hole_blocked || world.find<Candy>([this](const Candy& candy) {
+    return !candy.flying() && (candy.cell == position() || candy.cell == partner().position());
+  }) != nullptr;
+}
+
 bool is_occupied_mouth(const World& world, Point cell) {
   auto* mouth = world.at<Mouth>(cell);
-  return mouth != nullptr && mouth->pair().hole_blocked;
+  return mouth != nullptr && mouth->occupied();
 }
 
 void add_tunnel_types(Registry& types) {

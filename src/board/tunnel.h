@@ -16,6 +16,8 @@ class Mouth final : public GameObject {
 
   /// What it shares with its partner.
   Pair& pair() { return type.number % 2 == 1 ? pair_ : partner().pair_; }
+  /// Whether a candy is at either end.
+  bool occupied();
   int partner_number() const { return type.number + (type.number % 2 == 1 ? 1 : -1); }
 
  private:

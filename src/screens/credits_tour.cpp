@@ -29,7 +29,7 @@ constexpr Turn kTurns[] = {{"back_stage0", 0, kOutOfTheTour, {550, 1100}},
 class TourButton final : public HoldButton {
  public:
   explicit TourButton(const Turn* which) : HoldButton(0.5, 0.4), turn(*which) {
-    sprite = turn.leads_to > turn.page ? Sprite::next_button : Sprite::backbutton;
+    sprite = turn.leads_to > turn.page ? Sprite::tour_next : Sprite::tour_back;
     depth = depths::kControl;
     alpha = 0;
   }

@@ -83,6 +83,7 @@ void pause_controls(World& world, bool pause) {
 struct Reset {
   std::string_view button, label, dialog, yes, no;
   std::string_view warning;
+  Sprite picture;
   void (*carry_out)(GameWorld&);
 };
 
@@ -92,9 +93,9 @@ void reset_all_and_restart(GameWorld& game) {
 }
 
 constexpr Reset kResets[] = {{"reset_knop", "reset_knop_drawer", "resetall_obj", "reset_all_yes", "reset_all_no",
-                              "All data will be erased", reset_all_and_restart},
+                              "All data will be erased", Sprite::reset_all_button, reset_all_and_restart},
                              {"reset_tutorials", "reset_tutorials_drawer", "resettuts_obj", "reset_tuts_yes",
-                              "reset_tuts_no", "Tutorials will be shown again", Reset_tuts}};
+                              "reset_tuts_no", "Tutorials will be shown again", Sprite::reset_tutorials_button, Reset_tuts}};
 
 class reset_effect_obj final : public GameObject {
   void on_create() override { depth = depths::kDim; }
@@ -157,7 +158,7 @@ class Answer final : public GrowInButton {
 
 class ResetButton final : public BoardButton {
  public:
-  explicit ResetButton(const Reset* reset) : BoardButton(Sprite::wide_button, 1), reset_(*reset) {}
+  explicit ResetButton(const Reset* reset) : BoardButton(reset->picture, 1), reset_(*reset) {}
 
  private:
   void on_create() override { add_label(reset_.label); }
@@ -194,7 +195,7 @@ class options_drawer final : public GameObject {
 
 class credits_knop final : public BoardButton {
  public:
-  credits_knop() : BoardButton(Sprite::wide_button, 0.8) {}
+  credits_knop() : BoardButton(Sprite::credits_button, 0.8) {}
 
  private:
   void on_create() override { add_label("credits_drawer"); }

@@ -7,7 +7,7 @@
 namespace quibbins {
 
 DriftingCloud::DriftingCloud(Scale scale, double start, double bound) : start_(start), bound_(bound) {
-  sprite = Sprite::cloud;
+  sprite = Sprite::drifting_cloud;
   depth = depths::kCloud;
   xscale = scale.x;
   yscale = scale.y;
@@ -114,7 +114,7 @@ class PoppingLetter final : public GameObject {
 /// The logo, which slides in from the left.
 class Sugar_obj final : public GameObject {
   void on_create() override {
-    sprite = Sprite::logo;
+    sprite = Sprite::quibbins_logo;
     depth = depths::kLogo;
     x = -1000;
   }
@@ -158,7 +158,10 @@ void add_scenery_types(Registry& types) {
   types.add<Sugar_obj>("Sugar_obj");
   types.add<BlinkingAnimal>("animal_prop", Sprite::spr5_left, Sprite::spr5_leftA, -1);
   types.add<BlinkingAnimal>("animal_prop2", Sprite::spr3_left, Sprite::spr3_leftA, 1);
-  types.add<Prop>("atoombank_obj", Sprite::balloon, depths::kScenery, 1.02);
+  types.add<Prop>("atoombank_obj", Sprite::garden_bench, depths::kScenery, 1.02);
+  types.add<Prop>("makers_workbench", Sprite::makers_workbench, depths::kScenery);
+  types.add<Prop>("painters_easel", Sprite::painters_easel, depths::kScenery);
+  types.add<Prop>("testers_playground", Sprite::testers_playground, depths::kScenery);
 }
 
 }  // namespace quibbins
