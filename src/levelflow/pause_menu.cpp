@@ -62,7 +62,7 @@ class gamemenustars final : public MenuPanel {
 
   void on_draw(Canvas& canvas) override {
     MenuPanel::on_draw(canvas);
-    Point line = position() + Point{10, -250};
+    Point line = position() + Point{18, -252};
     for (const char* text : {"Do you like this app?", "Help us out by rating Quibbins", "or give us a like on Facebook"}) {
       line.y += 66;
       canvas.text(Font::font_stars, text, line);
@@ -163,7 +163,7 @@ class menu_scorebag final : public GameObject {
   void on_draw(Canvas& canvas) override {
     if (alpha == 0) return;
     GameObject::on_draw(canvas);
-    const double size = xscale * info(sprite).box.width() / info(Sprite::spr_bag).box.width();
+    const double size = 0.7 * xscale;  // Of the bag in the picture.
     canvas.text(Font::Level_Font, std::to_string(global.ingamescore), position() + kBagLabel * size, {.scale = 0.8 * size});
   }
 

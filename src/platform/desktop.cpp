@@ -32,14 +32,18 @@ void Desktop::run(World& world) {
   constexpr auto kFrame = Time::duration(std::chrono::seconds(1)) / kFramesPerSecond;
 
   for (Time::time_point due = Time::now(); world.running();) {
-    window_.poll(world.input);
-    if (window_.closed()) return world.close();
-    world.run_frame();
-    window_.show(world.canvas());
+    run_frame(world);
     // Time that was lost, to a prompt or a slow frame, is not made up for.
     due = std::max(due + kFrame, Time::now());
     std::this_thread::sleep_until(due);
   }
+}
+
+void Desktop::run_frame(World& world) {
+  window_.poll(world.input);
+  if (window_.closed()) return world.close();
+  world.run_frame();
+  window_.show(world.canvas());
 }
 
 void Desktop::log(std::string_view line) { SDL_Log("%.*s", static_cast<int>(line.size()), line.data()); }

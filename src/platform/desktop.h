@@ -17,6 +17,8 @@ class Desktop final : private Device, private Clock {
   Services services();
   /// Runs 30 frames a second until the game ends or its window is closed.
   void run(World& world);
+  /// One frame: the input, the game and the picture.
+  void run_frame(World& world);
 
  private:
   Os os() const override { return Os::unix_like; }

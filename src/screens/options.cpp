@@ -109,7 +109,7 @@ class Question final : public GameObject {
  private:
   void on_draw(Canvas& canvas) override {
     canvas.text(Font::font_options, "Are you sure?", position() - Point{0, 150}, {.scale = 1.4});
-    canvas.text(Font::font_options, warning_, position() - Point{0, 20}, {.scale = 0.95});
+    canvas.text(Font::font_options, warning_, position() - Point{0, 20}, {.scale = 0.88});
   }
 
   std::string_view warning_;

@@ -76,7 +76,7 @@ Font make_font(const std::string& name, const Style& style, int density) {
   const auto paint = [=](cairo_t* cairo, int frame) { paint_glyph(cairo, style, capital_height / 2, frame); };
   Font font{name, capital_height, {}, {name + "_glyphs", {-em / 2, -em, 2 * em, 2 * em}, 2 * kGlyphs, density, paint}};
   for (int index = 0; index < kGlyphs; ++index) {
-    font.advances.push_back(style.measure(glyph(index)).x_advance + style.outline / 3);
+    font.advances.push_back(style.measure(glyph(index)).x_advance + style.outline * (glyph(index) == " " ? 1.5 : 0.4));
   }
   return font;
 }

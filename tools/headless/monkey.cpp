@@ -1,0 +1,184 @@
+#include "headless/monkey.h"
+
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "board/bridge.h"
+#include "board/obstacle.h"
+#include "board/trail_cell.h"
+#include "board/tunnel.h"
+#include "state/items.h"
+#include "state/rooms.h"
+
+namespace quibbins {
+namespace {
+
+constexpr const char* kWellOff = R"([gamedata]
+global.totalcandy=20000
+global.gamelvlprogress=70
+)";
+
+constexpr int kMostInstances = 6000;
+constexpr std::size_t kMostVoices = 200;
+
+void require(bool sound, const char* otherwise) {
+  if (!sound) throw std::logic_error(otherwise);
+}
+
+}  // namespace
+
+Monkey::Monkey(std::uint64_t seed) : player_(kWellOff, Player::example_settings(), seed), random_(~seed) {}
+
+void Monkey::play(long frames) {
+  try {
+    while (frames_ < frames) do_something();
+  } catch (const std::logic_error& fault) {
+    throw std::logic_error(player_.room() + ", frame " + std::to_string(frames_) + ": " + fault.what());
+  }
+}
+
+void Monkey::do_something() {
+  const int lot = random_.index(100);
+  if (!player_.game().running()) return player_.relaunch();
+  if (lot < 2) return visit_a_room();
+  if (lot < 3) return player_.game().input.back();
+  if (lot < 4) return answer_friends();
+  if (lot < 12) return step(random_.index(40));
+  if (lot < 24) return tap_something();
+  if (lot < 30) return use_an_item();
+  if (lot < 38 || any("anObjectcandy") == nullptr) return drag_wildly(anywhere());
+  if (lot < 60) return drag_wildly(any("anObjectcandy")->position());
+  walk_a_candy();
+}
+
+void Monkey::visit_a_room() {
+  Game& game = player_.game();
+  const int rooms = static_cast<int>(game.rooms.size());
+  const int level = room_of_level(1 + random_.index(kLevelCount));
+  if (random_.index(20) == 0) player_.outside.clock.pass_hours(12);
+  game.enter(random_.pick({level, level, level, level, rooms - 1 - random_.index(10), *game.find_room(kWorldMapRoom)}));
+  for (const ItemKind& kind : kItemKinds) kind.count(game.global) += random_.index(2);
+  player_.outside.audio.heard.clear();
+}
+
+/// Mostly something that takes a touch, and often at the same spot again.
+void Monkey::tap_something() {
+  std::vector<Point> targets{anywhere()};
+  for (const Instance& instance : player_.game().all<Instance>()) {
+    if (instance.shape.follows_picture) targets.push_back(instance.bounds().centre());
+  }
+  press(random_.pick(targets));
+  release();
+}
+
+void Monkey::drag_wildly(Point from) {
+  press(from);
+  for (int moves = random_.index(8); moves > 0; --moves) {
+    move(anywhere());
+    step(random_.index(6));
+    if (random_.index(200) == 0) player_.game().input.back();
+  }
+  release();
+}
+
+/// Cell by cell, so that it gets further than a wild drag does.
+void Monkey::walk_a_candy() {
+  Handle<Candy> candy = static_cast<Candy&>(*any("anObjectcandy"));
+  press(candy->position());
+  for (int moves = random_.index(14); moves > 0 && candy; --moves) {
+    move(random_.pick(kDirections).next(candy->cell));
+    step(random_.index(3));
+  }
+  release();
+}
+
+void Monkey::use_an_item() {
+  if (const Instance* bag = any("bagpack_obj")) {
+    press(bag->bounds().centre());
+    release();
+    step(random_.index(14));
+  }
+  const ItemKind& kind = random_.pick(kItemKinds);
+  const Instance* item = any(player_.room() == kShopRoom ? kind.shop_type : kind.icon_type);
+  if (item == nullptr) return;
+  press(item->position());
+  move(centre_of({random_.index(kColumns), random_.index(kRows)}));
+  step();
+  release();
+}
+
+void Monkey::answer_friends() {
+  ScriptedServices& outside = player_.outside;
+  outside.social.reports = random_.pick({"AUTHORISED", "AUTHORISED", "FAILED", "PROCESSING"});
+  outside.http.replies.push_back({outside.http.last_id, random_.index(2),
+                                  R"({"data": [{"user": {"id": "a"}, "score": 3}, {"user": {"id": "b"}, "score": 70}]})"});
+  outside.ads.reports = random_.pick({"Ready", "Not Ready"});
+  if (const auto invite = outside.social.invite_result.lock()) invite->to = {"a"};
+}
+
+Point Monkey::anywhere() { return player_.on_screen(random_.between(-50, 1130), random_.between(-50, 1970)); }
+
+Instance* Monkey::any(std::string_view type) {
+  const std::vector<Instance*> found = player_.game().all(type);
+  return found.empty() ? nullptr : random_.pick(found);
+}
+
+void Monkey::step(int frames) {
+  for (; frames > 0; --frames) {
+    player_.step();
+    ++frames_;
+    check();
+  }
+}
+
+void Monkey::press(Point place) {
+  player_.game().input.press(player_.to_screen(place));
+  step();
+}
+
+void Monkey::move(Point place) {
+  player_.game().input.move(player_.to_screen(place));
+  step();
+}
+
+void Monkey::release() {
+  player_.game().input.release();
+  step();
+}
+
+void Monkey::check_board() const {
+  const Game& game = player_.game();
+  std::set<Cell> under_candies;
+  for (const Candy& candy : game.all<Candy>()) {
+    if (candy.flying()) continue;
+    require(on_board(candy.cell), "a candy is off the board");
+    require(under_candies.insert(cell_at(candy.cell)).second, "two candies share a cell");
+  }
+
+  std::set<Cell> under_trails;
+  std::map<const Candy*, const TrailCell*> newest;
+  for (const TrailCell& laid : game.all<TrailCell>()) {
+    const bool on_mouth = game.at<Mouth>(laid.position()) != nullptr;
+    require(under_trails.insert(cell_at(laid.position())).second || on_mouth || is_bridge(game, laid.position()),
+            "trails cross off a bridge");
+    require(game.at<Obstacle>(laid.position()) == nullptr, "a trail lies on an obstacle");
+    const TrailCell* before = std::exchange(newest[&*laid.belongs_head], &laid);
+    require(laid.trace_number == (before == nullptr ? 1 : before->trace_number + 1), "a trail's numbers have a gap");
+    require(before == nullptr || on_mouth || direction_at(before->angle)->next(before->position()) == laid.position(),
+            "a trail is broken");
+  }
+}
+
+void Monkey::check() const {
+  check_board();
+  Game& game = player_.game();
+  require(game.global.totalcandy >= 0, "the candy is negative");
+  for (const ItemKind& kind : kItemKinds) require(kind.count(game.global) >= 0, "an item's count is negative");
+  require(game.count<Instance>() < kMostInstances, "instances pile up");
+  require(game.sounds.voices() < kMostVoices, "sounds pile up");
+  require(player_.outside.audio.looping.size() == 1, "the music is doubled or missing");
+  require(player_.outside.pictures.held.size() <= 2, "friends' pictures pile up");
+}
+
+}  // namespace quibbins
