@@ -29,10 +29,10 @@ std::string type_of(const Piece& piece, std::set<int>& begun_tunnels) {
 }
 
 void place_pieces(World& world, std::vector<Piece> pieces) {
-  // The candies come first, in their order: each animal looks for its own, and every piece reacts to their step.
-  std::ranges::stable_sort(pieces, {}, [](const Piece& piece) {
-    return std::pair(piece.kind != PieceKind::candy, piece.number);
-  });
+  // The candies come first, in their order: each animal looks for its own, and every piece reacts to their
+  // step.
+  std::ranges::stable_sort(
+      pieces, {}, [](const Piece& piece) { return std::pair(piece.kind != PieceKind::candy, piece.number); });
   std::set<int> begun_tunnels;
   for (const Piece& piece : pieces) world.create(type_of(piece, begun_tunnels), centre_of(piece.cell));
   static_cast<GameWorld&>(world).global.colour_taken = {};
@@ -40,7 +40,8 @@ void place_pieces(World& world, std::vector<Piece> pieces) {
 
 void fill(World& world, const Level& level) {
   place_pieces(world, level.pieces);
-  for (const char* control : {"bagpack_obj", "Pause_button", "Restart_button", "obj_game_init"}) world.create(control);
+  for (const char* control : {"bagpack_obj", "Pause_button", "Restart_button", "obj_game_init"})
+    world.create(control);
   if (level.tutorial != 0) world.create("rupsspawn" + std::to_string(level.tutorial));
 }
 

@@ -11,7 +11,8 @@
 namespace quibbins {
 namespace {
 
-constexpr std::array kPickOrder{Colour::green, Colour::red, Colour::blue, Colour::yellow, Colour::orange, Colour::purple};
+constexpr std::array kPickOrder{Colour::green,  Colour::red,    Colour::blue,
+                                Colour::yellow, Colour::orange, Colour::purple};
 constexpr double kSight = 3 * kCellSize;
 
 /// The marker that hovers over an animal while its candy is held; one type for each colour.
@@ -70,15 +71,16 @@ void Animal::on_create() {
   oval_ = oval;
 }
 
-/// Takes the first free colour from a random place in the order, and gives its candy a picture of that colour.
+/// Takes the first free colour from a random place in the order, and gives its candy a picture of that
+/// colour.
 void Animal::Dier_script() {
   const int start = random.index(kColourCount);
   for (int tried = 0; tried < kColourCount; ++tried) {
     spritecolor = kPickOrder[(start + tried) % kColourCount];
     if (!std::exchange(global.colour_taken[number_of(spritecolor) - 1], true)) break;
   }
-  const Sprite kind =
-      random.pick({Sprite::lollypop, Sprite::citroen, Sprite::napoleon, Sprite::kaakkraker, Sprite::gummybear});
+  const Sprite kind = random.pick(
+      {Sprite::lollypop, Sprite::citroen, Sprite::napoleon, Sprite::kaakkraker, Sprite::gummybear});
   targetcandy.spritecolor = spritecolor;
   targetcandy.sprite = in_colour(kind, spritecolor);
 }
@@ -123,7 +125,8 @@ void Animal::eat() {
   hasEaten = true;
   facing_ = Facing::down;
   animate(in_colour(Sprite::spr2_eating, spritecolor), 0.3);
-  play_effect(random.pick({Sound::eat1, Sound::eat2, Sound::eat3, Sound::eat4, Sound::eat5, Sound::eat6, Sound::eat7}));
+  play_effect(random.pick(
+      {Sound::eat1, Sound::eat2, Sound::eat3, Sound::eat4, Sound::eat5, Sound::eat6, Sound::eat7}));
   world.create<obj_yelloweat_particle>(position());
 
   alarm[kDoneEating] = 90;

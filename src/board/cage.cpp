@@ -8,7 +8,9 @@ namespace quibbins {
 namespace {
 
 /// A cage, its back and its button have the colour of their number.
-Sprite picture_for(const Instance& piece, Sprite red) { return in_colour(red, colour_numbered(piece.type.number)); }
+Sprite picture_for(const Instance& piece, Sprite red) {
+  return in_colour(red, colour_numbered(piece.type.number));
+}
 
 /// The bars behind a caged candy.
 class CageBack final : public GameObject {
@@ -39,7 +41,8 @@ void CageButton::on_create() {
 }
 
 void CageButton::on_step() {
-  if (locked || (world.meeting<TrailGlow>(*this) == nullptr && world.meeting<Candy>(*this) == nullptr)) return;
+  if (locked || (world.meeting<TrailGlow>(*this) == nullptr && world.meeting<Candy>(*this) == nullptr))
+    return;
   Candy& nearest = *world.nearest<Candy>(position());
   if (nearest.flytocandy) return;
 

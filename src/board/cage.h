@@ -4,7 +4,8 @@
 
 namespace quibbins {
 
-/// The front of a cage. It closes its cell, and holds a candy that starts there, until a button of its number is pressed.
+/// The front of a cage. It closes its cell, and holds a candy that starts there, until a button of its number
+/// is pressed.
 class Gate final : public Obstacle {
  public:
   void open();

@@ -39,7 +39,7 @@ class Candy final : public GameObject {
   bool clicked = false;  ///< The finger holds it.
   bool eaten = false;
   bool showarrow = false;
-  bool flytocandy = false;  ///< It is flying to its animal.
+  bool flytocandy = false;    ///< It is flying to its animal.
   bool flowntocloud = false;  ///< It has reached the bottle's cloud.
 
   static constexpr int kNoMoveYet = 666;
@@ -107,7 +107,7 @@ class Candy final : public GameObject {
 
   Handle<Instance> cloud_;
   bool flytocloud = false;  ///< It is flying into the cloud, or waiting inside.
-  bool rain = false;  ///< The rainbow has been set off; that happens once.
+  bool rain = false;        ///< The rainbow has been set off; that happens once.
   bool rainbow = false;
 };
 

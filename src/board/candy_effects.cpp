@@ -30,7 +30,8 @@ class glow_obj final : public GameObject {
 class candy_drawer final : public GameObject {
   void on_draw(Canvas& canvas) override {
     const Box& box = info(sprite).box;
-    canvas.sprite_part(sprite, {0, 0, box.width(), box.height() - 30}, position() - Point{box.width(), box.height()} * 0.5);
+    canvas.sprite_part(sprite, {0, 0, box.width(), box.height() - 30},
+                       position() - Point{box.width(), box.height()} * 0.5);
   }
 };
 

@@ -56,7 +56,8 @@ bool Candy::pulled(const Direction& way) const {
 }
 
 bool Candy::refuses(const Direction& way) const {
-  const bool held_here = is_bridge(world, cell) || world.at<Obstacle>(cell) != nullptr || world.at<Animal>(cell) != nullptr;
+  const bool held_here =
+      is_bridge(world, cell) || world.at<Obstacle>(cell) != nullptr || world.at<Animal>(cell) != nullptr;
   return held_here || closed_to_me(way.next(cell)) || bridge_run_has_no_exit(way);
 }
 
@@ -151,8 +152,9 @@ void Candy::try_step_back(const Direction& way) {
 
 /// Takes the direction in which it came from its newest trail cell.
 void Candy::face_along_trail() {
-  const auto* newest = world.find<TrailCell>(
-      [this](const TrailCell& laid) { return laid.spritecolor == spritecolor && laid.trace_number == tracecount; });
+  const auto* newest = world.find<TrailCell>([this](const TrailCell& laid) {
+    return laid.spritecolor == spritecolor && laid.trace_number == tracecount;
+  });
   if (newest == nullptr) return;
   if (newest->x != cell.x) old_angle = newest->x > cell.x ? 180 : 0;
   if (newest->y != cell.y) old_angle = newest->y > cell.y ? 90 : 270;

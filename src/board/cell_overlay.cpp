@@ -34,7 +34,8 @@ class Blockedpath_obj final : public GameObject {
   /// Takes the colour of what is on the cell, and returns the opacity that goes with it.
   double look_at_cell() {
     if (world.at<Obstacle>(position()) != nullptr) return kTaken;
-    if (const auto* trail = world.find<TrailCell>([this](const TrailCell& laid) { return laid.position() == cell_; })) {
+    if (const auto* trail =
+            world.find<TrailCell>([this](const TrailCell& laid) { return laid.position() == cell_; })) {
       sprite = in_colour(Sprite::sprite_block_red, trail->spritecolor);
       return trail->hard ? kTaken : kSoftTrail;
     }
@@ -48,8 +49,8 @@ class Blockedpath_obj final : public GameObject {
   const Point cell_ = centre_of(cell_at(position()));
 };
 
-/// The frame around one cell. All of them pulse when a trail cell is laid, and the first to reach the top of the
-/// pulse ends it.
+/// The frame around one cell. All of them pulse when a trail cell is laid, and the first to reach the top of
+/// the pulse ends it.
 class gamefield_obj final : public GameObject {
   static constexpr double kShown = 0.35;
   static constexpr double kPulseTop = 0.45;

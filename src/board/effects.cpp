@@ -53,20 +53,14 @@ constexpr BurstKind kBursts[] = {
 /// Streams particles for a few frames, and goes when they have all died.
 class ParticleBurst final : public GameObject {
  public:
-  explicit ParticleBurst(const BurstKind* kind) : particles_(kind->particle, position()) {
+  explicit ParticleBurst(const BurstKind* kind)
+      : particles_(kind->particle, position(), kind->per_frame, kind->frames) {
     depth = kind->depth;
-    particles_.stream(kind->per_frame);
-    alarm[kEndStream] = kind->frames;
+    alarm[0] = kind->frames + 80;
   }
 
  private:
-  enum { kEndStream, kEnd };
-
-  void on_alarm(int which) override {
-    if (which == kEnd) return destroy();
-    particles_.stream(0);
-    alarm[kEnd] = 80;
-  }
+  void on_alarm(int /*which*/) override { destroy(); }
 
   /// The particles move here, as a burst that is made during the steps must already stream in that frame.
   void on_draw(Canvas& canvas) override {
@@ -79,7 +73,8 @@ class ParticleBurst final : public GameObject {
 
 class Confetti_obj final : public FlungPiece {
  public:
-  Confetti_obj() : FlungPiece({.speeds = {30, 20, 15}, .gravity = 1, .frames_before_fading = 30, .fade = 0.05}) {
+  Confetti_obj()
+      : FlungPiece({.speeds = {30, 20, 15}, .gravity = 1, .frames_before_fading = 30, .fade = 0.05}) {
     sprite = random.pick({Sprite::confetti1, Sprite::confetti2, Sprite::confetti3, Sprite::confetti4,
                           Sprite::confetti5, Sprite::confetti6});
   }
@@ -88,8 +83,10 @@ class Confetti_obj final : public FlungPiece {
 /// A candy that pops out of a reward and spins as fast as it flies.
 class bonuscandy final : public FlungPiece {
  public:
-  bonuscandy() : FlungPiece({.speeds = {30, 20, 15}, .gravity = 1, .frames_before_fading = 30, .fade = 0.05}) {
-    sprite = random.pick({Sprite::lollypop, Sprite::napoleon_blue, Sprite::citroen_green, Sprite::gummybear_green});
+  bonuscandy()
+      : FlungPiece({.speeds = {30, 20, 15}, .gravity = 1, .frames_before_fading = 30, .fade = 0.05}) {
+    sprite = random.pick(
+        {Sprite::lollypop, Sprite::napoleon_blue, Sprite::citroen_green, Sprite::gummybear_green});
     set_scale(random.pick({1.8, 1.6, 1.4, 1.2, 1.0}));
     play_effect(Sound::candy_burst);
   }

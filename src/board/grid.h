@@ -13,7 +13,9 @@ namespace quibbins {
 inline constexpr double kCellSize = 120;
 inline constexpr Point kFirstCell{120, 600};
 
-constexpr Point centre_of(Cell cell) { return kFirstCell + Point{cell.column * kCellSize, cell.row * kCellSize}; }
+constexpr Point centre_of(Cell cell) {
+  return kFirstCell + Point{cell.column * kCellSize, cell.row * kCellSize};
+}
 
 inline Cell cell_at(Point place) {
   const Point cells = (place - kFirstCell) * (1 / kCellSize);

@@ -22,18 +22,22 @@ class Parser {
       std::istringstream words(line.substr(0, line.find('#')));
       read_line({std::istream_iterator<std::string>(words), {}});
     }
-    if (std::ssize(row_lines_) != kRows) refuse("the board has " + std::to_string(row_lines_.size()) + " rows, not 10");
+    if (std::ssize(row_lines_) != kRows)
+      refuse("the board has " + std::to_string(row_lines_.size()) + " rows, not 10");
     for (const Piece& piece : level_.pieces) check(piece);
     return level_;
   }
 
  private:
-  [[noreturn]] void refuse(const std::string& reason) const { throw LevelError(name_, std::max(line_, 1), reason); }
+  [[noreturn]] void refuse(const std::string& reason) const {
+    throw LevelError(name_, std::max(line_, 1), reason);
+  }
 
   void read_line(const Words& words) {
     if (words.empty()) return;
     if (words[0] == "tutorial") {
-      if (words.size() != 2 || words[1].size() != 1 || !is_number(words[1][0], '4')) refuse("the tutorials are 1 to 4");
+      if (words.size() != 2 || words[1].size() != 1 || !is_number(words[1][0], '4'))
+        refuse("the tutorials are 1 to 4");
       level_.tutorial = words[1][0] - '0';
     } else if (words[0] == "solution") {
       std::for_each(words.begin() + 1, words.end(), [this](const std::string& word) { read_drag(word); });
@@ -43,7 +47,8 @@ class Parser {
   }
 
   void read_drag(const std::string& word) {
-    if (word.size() < 3 || !is_number(word[0]) || word[1] != ':' || word.find_first_not_of("RLUD", 2) != std::string::npos) {
+    if (word.size() < 3 || !is_number(word[0]) || word[1] != ':' ||
+        word.find_first_not_of("RLUD", 2) != std::string::npos) {
       refuse("\"" + word + "\" is not a drag");
     }
     level_.solution.push_back({word[0] - '0', word.substr(2)});
@@ -57,7 +62,8 @@ class Parser {
     for (int column = 0; const std::string_view word : words) {
       const Cell cell{column++, row};
       const bool caged_candy = word.size() == 4 && word[0] == 'C' && word[2] == 'G';
-      const bool known = caged_candy ? add(word.substr(0, 2), cell) && add(word.substr(2), cell) : word == ".." || add(word, cell);
+      const bool known = caged_candy ? add(word.substr(0, 2), cell) && add(word.substr(2), cell)
+                                     : word == ".." || add(word, cell);
       if (!known) refuse("unknown cell \"" + std::string(word) + "\"");
     }
   }
@@ -72,7 +78,8 @@ class Parser {
   }
 
   long count(PieceKind kind, int number) const {
-    return std::ranges::count_if(level_.pieces, [=](const Piece& piece) { return piece.kind == kind && piece.number == number; });
+    return std::ranges::count_if(
+        level_.pieces, [=](const Piece& piece) { return piece.kind == kind && piece.number == number; });
   }
 
   void check(const Piece& piece) {
@@ -81,7 +88,8 @@ class Parser {
     const long twins = count(piece.kind, piece.number);
     if (piece.kind == PieceKind::candy) {
       if (twins > 1) refuse("candy " + number + " stands more than once");
-      if (piece.number > 1 && count(piece.kind, piece.number - 1) == 0) refuse("there is a gap in the candies' numbers before " + number);
+      if (piece.number > 1 && count(piece.kind, piece.number - 1) == 0)
+        refuse("there is a gap in the candies' numbers before " + number);
       if (count(PieceKind::animal, piece.number) == 0) refuse("candy " + number + " has no animal");
     } else if (piece.kind == PieceKind::animal) {
       if (twins > 1) refuse("animal " + number + " stands more than once");

@@ -12,9 +12,10 @@ class Stone final : public Obstacle {
     isastone = true;
     depth = depths::kObstacle.at(y).value_or(depth);
     const bool one_in_billions = nearly(random.below(100000), 69);
-    sprite = one_in_billions ? Sprite::spr_rock3
-                             : random.pick({Sprite::spr_rock, Sprite::spr_rock2, Sprite::spr_rock4, Sprite::spr_rock5,
-                                            Sprite::spr_rock6, Sprite::spr_rock7, Sprite::spr_rock8});
+    sprite = one_in_billions
+                 ? Sprite::spr_rock3
+                 : random.pick({Sprite::spr_rock, Sprite::spr_rock2, Sprite::spr_rock4, Sprite::spr_rock5,
+                                Sprite::spr_rock6, Sprite::spr_rock7, Sprite::spr_rock8});
   }
 
   void on_step() override {
@@ -40,7 +41,8 @@ void Bush::on_create() {
 
 void Bush::on_destroy() {
   for (int leaf = 0; leaf < 7; ++leaf) {
-    const Point offset{random.pick<double>({50, 30, 10, 0, -10, -30, -50}), random.pick<double>({0, -10, -30, -50})};
+    const Point offset{random.pick<double>({50, 30, 10, 0, -10, -30, -50}),
+                       random.pick<double>({0, -10, -30, -50})};
     world.create("small_leaf", position() + offset);
   }
   const auto aside = [this] { return random.pick<double>({20, 0, -20}); };

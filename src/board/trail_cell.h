@@ -14,8 +14,8 @@ class TrailGlow final : public GameObject {
   Phase phase_ = Phase::fading_in;
 };
 
-/// A cell that a candy has left; one type for each colour. It is soft, and can be taken back, until the move is
-/// committed. Then it shows its piece of the trail and sends a candy to the score bag.
+/// A cell that a candy has left; one type for each colour. It is soft, and can be taken back, until the move
+/// is committed. Then it shows its piece of the trail and sends a candy to the score bag.
 class TrailCell final : public GameObject {
  public:
   /// The plain corner is a right turn.

@@ -6,7 +6,8 @@
 namespace quibbins {
 namespace {
 
-constexpr std::array kPairPictures{Sprite::hole1, Sprite::hole2, Sprite::hole3, Sprite::hole4, Sprite::hole5, Sprite::hole6};
+constexpr std::array kPairPictures{Sprite::hole1, Sprite::hole2, Sprite::hole3,
+                                   Sprite::hole4, Sprite::hole5, Sprite::hole6};
 
 constexpr int pair_of(int mouth) { return (mouth + 1) / 2; }
 
@@ -20,7 +21,8 @@ void Mouth::on_create() {
 
 void Mouth::on_step() {
   for (Candy& candy : world.all<Candy>()) Hole_Step(candy);
-  if (pair().hole_blocked && world.meeting<Candy>(*this) == nullptr && world.meeting<Candy>(partner()) == nullptr) {
+  if (pair().hole_blocked && world.meeting<Candy>(*this) == nullptr &&
+      world.meeting<Candy>(partner()) == nullptr) {
     pair().hole_blocked = false;
   }
 }

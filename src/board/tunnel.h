@@ -4,8 +4,8 @@
 
 namespace quibbins {
 
-/// One end of a tunnel. Mouths 1 and 2 are the first tunnel, 3 and 4 the second, and so on. A candy that is let go
-/// on one comes out of the other.
+/// One end of a tunnel. Mouths 1 and 2 are the first tunnel, 3 and 4 the second, and so on. A candy that is
+/// let go on one comes out of the other.
 class Mouth final : public GameObject {
  public:
   struct Pair {

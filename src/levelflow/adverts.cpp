@@ -5,15 +5,16 @@
 namespace quibbins {
 namespace {
 
-/// Asks for an advert at every sixth start of a level beyond the tenth. After a win its alarm shows one, as soon
-/// as one is ready.
+/// Asks for an advert at every sixth start of a level beyond the tenth. After a win its alarm shows one, as
+/// soon as one is ready.
 class Ads_init final : public GameObject {
   static constexpr int kLevelsWithoutAdverts = 10;
   static constexpr int kStartsPerAdvert = 6;
 
   void on_create() override {
     ads_.initialise(game.settings.ad_unit_id);
-    if (level_of_room(world.room_number()) <= kLevelsWithoutAdverts || ++global.adcounter != kStartsPerAdvert) return;
+    if (level_of_room(world.room_number()) <= kLevelsWithoutAdverts || ++global.adcounter != kStartsPerAdvert)
+      return;
     ads_.load_interstitial();
     global.adcounter = 0;
   }
@@ -29,7 +30,8 @@ class Ads_init final : public GameObject {
 
   void on_sdk_event(const SdkEvent& event) override {
     device_.log("Social async event...");
-    if (event.type == "interstitial_load") device_.log(event.loaded ? "Interstitial loaded" : "Interstitial failed to load!");
+    if (event.type == "interstitial_load")
+      device_.log(event.loaded ? "Interstitial loaded" : "Interstitial failed to load!");
   }
 
   AdsSdk& ads_ = world.services.ads;

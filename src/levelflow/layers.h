@@ -22,8 +22,10 @@ inline constexpr double kRestartWipe = -1000;
 
 }  // namespace depths
 
-inline constexpr Wipe kMenuBackdrop{"obj_Blok3", 15, Sprite::spr_blok, Sprite::spr_block, depths::kMenuBackdrop};
+inline constexpr Wipe kMenuBackdrop{"obj_Blok3", 15, Sprite::spr_blok, Sprite::spr_block,
+                                    depths::kMenuBackdrop};
 inline constexpr Wipe kWinWipe{"obj_Blok", 5, Sprite::spr_blok, Sprite::spr_block, depths::kWinWipe};
-inline constexpr Wipe kRestartWipe{"obj_Blok2", 15, Sprite::spr_block2, Sprite::spr_block2, depths::kRestartWipe};
+inline constexpr Wipe kRestartWipe{"obj_Blok2", 15, Sprite::spr_block2, Sprite::spr_block2,
+                                   depths::kRestartWipe};
 
 }  // namespace quibbins

@@ -19,7 +19,8 @@ class LevelButton : public TapButton {
   }
 
   void follow_camera() {
-    const Point close_view_shift{12 * kCameraSpeed.x * (home_.x < kScreenCentre.x ? 1 : -1), 9 * kCameraSpeed.y};
+    const Point close_view_shift{12 * kCameraSpeed.x * (home_.x < kScreenCentre.x ? 1 : -1),
+                                 9 * kCameraSpeed.y};
     const Point place = global.zoomout ? home_ : home_ + close_view_shift;
     approach(x, place.x, kCameraSpeed.x);
     approach(y, place.y, kCameraSpeed.y);

@@ -21,7 +21,8 @@ class obj_game_init final : public GameObject {
     drawer_ = world.create<obj_drawer_nietverwijderen>({1, 2});
     reset_globals();
     for (int row = 0; row < kRows; ++row) {
-      for (int column = 0; column < kColumns; ++column) world.create("gamefield_obj", centre_of({column, row}) - Point{2, 0});
+      for (int column = 0; column < kColumns; ++column)
+        world.create("gamefield_obj", centre_of({column, row}) - Point{2, 0});
     }
     world.sounds.stop(Sound::winmusic123);
     restart_music(Sound::music_track);
@@ -66,7 +67,8 @@ class obj_game_init final : public GameObject {
   }
 
   bool all_eaten() const {
-    return world.first<Candy>() != nullptr && world.find<Candy>([](const Candy& candy) { return !candy.eaten; }) == nullptr;
+    return world.first<Candy>() != nullptr &&
+           world.find<Candy>([](const Candy& candy) { return !candy.eaten; }) == nullptr;
   }
 
   void show_whole_room_while_paused() {

@@ -35,6 +35,8 @@ void obj_drawer_nietverwijderen::on_draw(Canvas& canvas) {
   win_panel.draw(canvas, global);
 }
 
-void add_overlay_types(Registry& types) { types.add<obj_drawer_nietverwijderen>("obj_drawer_nietverwijderen"); }
+void add_overlay_types(Registry& types) {
+  types.add<obj_drawer_nietverwijderen>("obj_drawer_nietverwijderen");
+}
 
 }  // namespace quibbins

@@ -4,7 +4,8 @@
 
 namespace quibbins {
 
-/// Draws what lies over the whole level: the paused level's name, the fade-in, the item counts and the win panel.
+/// Draws what lies over the whole level: the paused level's name, the fade-in, the item counts and the win
+/// panel.
 class obj_drawer_nietverwijderen final : public GameObject {
  public:
   bool drawlevelname = false;

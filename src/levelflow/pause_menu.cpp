@@ -63,7 +63,8 @@ class gamemenustars final : public MenuPanel {
   void on_draw(Canvas& canvas) override {
     MenuPanel::on_draw(canvas);
     Point line = position() + Point{18, -252};
-    for (const char* text : {"Do you like this app?", "Help us out by rating Quibbins", "or give us a like on Facebook"}) {
+    for (const char* text :
+         {"Do you like this app?", "Help us out by rating Quibbins", "or give us a like on Facebook"}) {
       line.y += 66;
       canvas.text(Font::font_stars, text, line);
     }
@@ -76,8 +77,8 @@ class googleplay final : public TapButton {
   void on_tap() override {
     play_effect(Sound::light_click);
     world.services.browser.ask_for_rating(
-        "Thanks for playing Quibbins, help us out by rating Quibbins in the Google Play store", "Rate 5 stars",
-        "No thanks", game.settings.store_url);
+        "Thanks for playing Quibbins, help us out by rating Quibbins in the Google Play store",
+        "Rate 5 stars", "No thanks", game.settings.store_url);
   }
 };
 
@@ -105,7 +106,8 @@ class MenuButton : public TapButton {
 /// Opens and closes a panel beside itself.
 class PanelButton final : public MenuButton {
  public:
-  PanelButton(Sprite picture, std::string_view panel_type) : MenuButton(picture), picture_(picture), panel_type_(panel_type) {}
+  PanelButton(Sprite picture, std::string_view panel_type)
+      : MenuButton(picture), picture_(picture), panel_type_(panel_type) {}
 
  private:
   void on_tap() override {
@@ -164,7 +166,8 @@ class menu_scorebag final : public GameObject {
     if (alpha == 0) return;
     GameObject::on_draw(canvas);
     const double size = 0.7 * xscale;  // Of the bag in the picture.
-    canvas.text(Font::Level_Font, std::to_string(global.ingamescore), position() + kBagLabel * size, {.scale = 0.8 * size});
+    canvas.text(Font::Level_Font, std::to_string(global.ingamescore), position() + kBagLabel * size,
+                {.scale = 0.8 * size});
   }
 
   bool locatiebereikt = false;  ///< It has arrived.

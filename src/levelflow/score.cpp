@@ -34,7 +34,8 @@ class obj_score_draw final : public GameObject {
     if (global.ingamescore >= kTooLongAScore) return;
     // It starts where the level's score would, so that it keeps its place while it climbs.
     const std::string widest(std::to_string(global.ingamescore).size(), '0');
-    const Point start = bag->position() + kBagLabel * bag->xscale - Point{text_width(Font::font_score_100, widest) / 2, 0};
+    const Point start =
+        bag->position() + kBagLabel * bag->xscale - Point{text_width(Font::font_score_100, widest) / 2, 0};
     canvas.text(Font::font_score_100, std::to_string(fakescore), start, {.anchor = Anchor::left});
   }
 };
@@ -152,7 +153,8 @@ void score_move(GameWorld& game, int cells) {
   for (const BonusTier& tier : kTiers) {
     if (cells >= tier.cells) reached = &tier;
   }
-  game.global.ingamescore += reached == nullptr ? cells : static_cast<int>(std::ceil(cells * reached->factor));
+  game.global.ingamescore +=
+      reached == nullptr ? cells : static_cast<int>(std::ceil(cells * reached->factor));
   if (reached == nullptr) return;
   game.create(reached->sign_type, {game.first<Score_bag>()->x, 1800});
   game.global.bonuscounting = true;

@@ -39,7 +39,8 @@ void WinPanel::draw(Canvas& canvas, const Globals& global) const {
   }
 
   for (int button = 0; button < kButtons; ++button) {
-    canvas.sprite(kButtonPictures[button], centre_of(button, canvas.view), {.scale = buttons_[button].pressed ? 0.8 : 0.7});
+    canvas.sprite(kButtonPictures[button], centre_of(button, canvas.view),
+                  {.scale = buttons_[button].pressed ? 0.8 : 0.7});
   }
   if (global.nopointsawarded) draw_bottle_row(canvas, below_top(660));
   if (global.newrecord) {

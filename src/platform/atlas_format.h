@@ -23,8 +23,8 @@ struct Entry {
 
 /// A rectangle of texels on a page: a whole frame, or one tile of a large one.
 struct Piece {
-  float density;      ///< Texels per room pixel.
-  float left, top;    ///< Room pixels from the sprite's origin.
+  float density;    ///< Texels per room pixel.
+  float left, top;  ///< Room pixels from the sprite's origin.
   std::uint16_t frame;
   std::uint16_t page;
   std::uint16_t u, v, width, height;

@@ -46,7 +46,8 @@ void Atlases::open(std::string_view name) {
   for (std::size_t i = 0; i < sprites_.size(); ++i) {
     const SpriteInfo& sprite = all_sprites()[i];
     if (sprite.atlas != name) continue;
-    const auto entry = std::ranges::find_if(entries, [&](const auto& one) { return one.name.data() == sprite.name; });
+    const auto entry =
+        std::ranges::find_if(entries, [&](const auto& one) { return one.name.data() == sprite.name; });
     if (entry == entries.end()) damaged(opened.file);
     sprites_[i] = {std::span(opened.pieces).subspan(entry->first_piece, entry->pieces), opened.pages};
   }
@@ -72,12 +73,14 @@ void Atlases::load(Page& page) {
   std::ifstream file(*page.file, std::ios::binary);
   const auto bytes = read_records<char>(file.seekg(page.stored.offset), page.stored.size);
   qoi_desc format{};
-  const Owned<void, std::free> texels(qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &format, kBytesPerTexel));
+  const Owned<void, std::free> texels(
+      qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &format, kBytesPerTexel));
   if (!texels) damaged(*page.file);
   page.width = static_cast<int>(format.width);
   page.height = static_cast<int>(format.height);
 
-  page.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height));
+  page.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       page.width, page.height));
   if (!page.texture) fail_in_sdl("cannot load a picture");
   SDL_UpdateTexture(page.texture.get(), nullptr, texels.get(), page.width * kBytesPerTexel);
   SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);

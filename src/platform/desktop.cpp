@@ -8,8 +8,13 @@
 namespace quibbins {
 
 Desktop::Desktop(const std::filesystem::path& assets, const std::string& graph_endpoint)
-    : window_(assets), speaker_(assets), save_(user_data_folder()), social_(graph_endpoint, web_, prompts_, browser_) {
-  window_.renderer().web_picture = [this](int picture) { return pictures_.texture(picture, window_.renderer().sdl()); };
+    : window_(assets),
+      speaker_(assets),
+      save_(user_data_folder()),
+      social_(graph_endpoint, web_, prompts_, browser_) {
+  window_.renderer().web_picture = [this](int picture) {
+    return pictures_.texture(picture, window_.renderer().sdl());
+  };
 }
 
 Services Desktop::services() {

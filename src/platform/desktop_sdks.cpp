@@ -11,18 +11,22 @@ void TokenLogin::log_in(const Permissions& /*read_permissions*/, int /*login_typ
   // The login that starts by itself, at every visit to the map, asks only once.
   if (!is_safe_to_fetch(endpoint_) || (std::exchange(asked_, true) && !by_player)) return;
 
-  const std::string token(trimmed(prompts_.ask_text("Enter your access token", Prompts::Echo::masked).value_or("")));
+  const std::string token(
+      trimmed(prompts_.ask_text("Enter your access token", Prompts::Echo::masked).value_or("")));
   if (token.empty()) return;
   status_ = "PROCESSING";
-  web_.fetch(endpoint_ + "me?access_token=" + percent_encoded(token), [this, token](const std::optional<std::string>& body) {
-    status_ = body ? "AUTHORISED" : "FAILED";
-    if (body) token_ = token;
-  });
+  web_.fetch(endpoint_ + "me?access_token=" + percent_encoded(token),
+             [this, token](const std::optional<std::string>& body) {
+               status_ = body ? "AUTHORISED" : "FAILED";
+               if (body) token_ = token;
+             });
 }
 
-void TokenLogin::graph_request(const std::string& path, const std::string& method, const Parameters& parameters) {
+void TokenLogin::graph_request(const std::string& path, const std::string& method,
+                               const Parameters& parameters) {
   std::string query;
-  for (const auto& [name, value] : parameters) query += (query.empty() ? "" : "&") + name + "=" + percent_encoded(value);
+  for (const auto& [name, value] : parameters)
+    query += (query.empty() ? "" : "&") + name + "=" + percent_encoded(value);
   const auto ignore = [](const std::optional<std::string>&) {};
   if (method == "POST") {
     web_.fetch(endpoint_ + path, ignore, query);

@@ -40,9 +40,12 @@ class TokenLogin final : public SocialSdk {
   // A token has the permissions that it was made with, and none can be added from here.
   bool is_granted(const std::string& /*permission*/) override { return false; }
   void request_publish_permissions(const Permissions& /*permissions*/) override {}
-  void graph_request(const std::string& path, const std::string& method, const Parameters& parameters) override;
+  void graph_request(const std::string& path, const std::string& method,
+                     const Parameters& parameters) override;
   /// No answer comes back from a browser.
-  void invite(const Invite& invite, std::weak_ptr<InviteResult> /*result*/) override { browser_.open(invite.link_url); }
+  void invite(const Invite& invite, std::weak_ptr<InviteResult> /*result*/) override {
+    browser_.open(invite.link_url);
+  }
 
  private:
   std::string endpoint_;

@@ -36,9 +36,12 @@ std::string_view visible_end(std::string_view text) {
 }  // namespace
 
 Dialog::Dialog(std::string_view message, Field field, std::string_view accept, std::string_view decline)
-    : lines_(wrapped(message)), field_(field), centre_{kScreenCentre.x, field == Field::none ? kScreenCentre.y : 620} {
+    : lines_(wrapped(message)),
+      field_(field),
+      centre_{kScreenCentre.x, field == Field::none ? kScreenCentre.y : 620} {
   const auto add_button = [this](std::string_view label, Action action, double aside) {
-    keys_.push_back({std::string(label), action, info(Sprite::prompt_button).box + centre_ + Point{aside, 190}});
+    keys_.push_back(
+        {std::string(label), action, info(Sprite::prompt_button).box + centre_ + Point{aside, 190}});
   };
   add_button(accept, Action::accept, decline.empty() ? 0 : 210);
   if (!decline.empty()) add_button(decline, Action::cancel, -210);
@@ -55,7 +58,9 @@ void Dialog::add_keys(std::string_view characters, double y, double pitch) {
   double left = kScreenCentre.x - pitch * static_cast<double>(characters.size()) / 2;
   for (const char character : characters) {
     const Action action = character == '^' ? Action::shift : character == '<' ? Action::erase : Action::type;
-    const std::string label = action == Action::shift ? "Aa" : action == Action::erase ? "Del" : std::string(1, character);
+    const std::string label = action == Action::shift   ? "Aa"
+                              : action == Action::erase ? "Del"
+                                                        : std::string(1, character);
     keys_.push_back({label, action, {left, y - kKeyRowHeight / 2, left + pitch, y + kKeyRowHeight / 2}});
     left += pitch;
   }
@@ -69,7 +74,8 @@ std::string Dialog::label_of(const Key& key) const {
 
 void Dialog::type(std::string_view characters) {
   for (const char character : characters) {
-    if (field_ != Field::none && character >= ' ' && character <= '~' && answer_.size() < kLongestAnswer) answer_ += character;
+    if (field_ != Field::none && character >= ' ' && character <= '~' && answer_.size() < kLongestAnswer)
+      answer_ += character;
   }
 }
 
@@ -78,7 +84,8 @@ void Dialog::erase() {
 }
 
 void Dialog::touch(const Finger& finger) {
-  const auto under = std::ranges::find_if(keys_, [&](const Key& key) { return key.box.contains(finger.on_screen); });
+  const auto under =
+      std::ranges::find_if(keys_, [&](const Key& key) { return key.box.contains(finger.on_screen); });
   const Key* key = under == keys_.end() ? nullptr : &*under;
   if (finger.pressed) held_ = key;
   if (finger.released && key != nullptr && key == held_) act(*key);
@@ -99,7 +106,8 @@ void Dialog::draw(Canvas& canvas) const {
   canvas.rectangle(canvas.view.box(), kBlack, 0.6);
   canvas.sprite(Sprite::prompt_panel, centre_);
 
-  Point line = centre_ + Point{0, (field_ == Field::none ? -70 : -145) - kLineHeight * static_cast<double>(lines_.size() - 1) / 2};
+  Point line = centre_ + Point{0, (field_ == Field::none ? -70 : -145) -
+                                      kLineHeight * static_cast<double>(lines_.size() - 1) / 2};
   for (const std::string& text : lines_) {
     canvas.text(Font::prompt, text, line);
     line.y += kLineHeight;
@@ -113,7 +121,9 @@ void Dialog::draw(Canvas& canvas) const {
 
   for (const Key& key : keys_) {
     const bool is_button = key.action == Action::accept || key.action == Action::cancel;
-    const Sprite picture = is_button ? Sprite::prompt_button : field_ == Field::number ? Sprite::prompt_wide_key : Sprite::prompt_key;
+    const Sprite picture = is_button                 ? Sprite::prompt_button
+                           : field_ == Field::number ? Sprite::prompt_wide_key
+                                                     : Sprite::prompt_key;
     const double scale = &key == held_ ? 0.9 : 1;
     canvas.sprite(picture, key.box.centre(), {.scale = scale});
     canvas.text(Font::prompt, label_of(key), key.box.centre() - Point{0, 6}, {.scale = scale});

@@ -16,7 +16,8 @@ constexpr const char* kDraftName = "data.ini.new";
 
 class OpenFile {
  public:
-  OpenFile(const std::filesystem::path& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  OpenFile(const std::filesystem::path& path, int flags)
+      : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
   OpenFile(const OpenFile&) = delete;
   ~OpenFile() {
     if (is_open()) close(descriptor_);

@@ -6,7 +6,8 @@
 
 namespace quibbins {
 
-/// "data.ini" in a folder. A kill, a power cut or a full disk at any moment leaves the old file or the new one.
+/// "data.ini" in a folder. A kill, a power cut or a full disk at any moment leaves the old file or the new
+/// one.
 class DiskFile final : public Storage {
  public:
   explicit DiskFile(std::filesystem::path folder) : folder_(std::move(folder)) {}

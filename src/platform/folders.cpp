@@ -18,7 +18,8 @@ std::filesystem::path take_path(char* from_sdl) {
 std::filesystem::path find_assets() {
   const std::filesystem::path program = take_path(SDL_GetBasePath());
   const std::filesystem::path installed = program / QUIBBINS_ASSETS_FROM_PROGRAM;
-  std::filesystem::path assets = exists(program / "assets") || !exists(installed) ? program / "assets" : installed;
+  std::filesystem::path assets =
+      exists(program / "assets") || !exists(installed) ? program / "assets" : installed;
 
   const auto require = [](const std::filesystem::path& file) {
     if (!exists(file)) throw std::runtime_error("an asset is missing: " + file.string());

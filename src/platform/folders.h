@@ -4,7 +4,8 @@
 
 namespace quibbins {
 
-/// The assets beside the program, or under its prefix once it is installed. Throws if a picture or a sound is missing.
+/// The assets beside the program, or under its prefix once it is installed. Throws if a picture or a sound is
+/// missing.
 std::filesystem::path find_assets();
 
 std::filesystem::path atlas_file(const std::filesystem::path& assets, std::string_view atlas);

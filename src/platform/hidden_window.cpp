@@ -7,7 +7,8 @@
 namespace quibbins {
 
 HiddenWindow::HiddenWindow(int width, int height)
-    : sdl_(SDL_CreateWindow("Quibbins", 0, 0, width, height, SDL_WINDOW_HIDDEN)), renderer_(sdl_.get(), find_assets()) {}
+    : sdl_(SDL_CreateWindow("Quibbins", 0, 0, width, height, SDL_WINDOW_HIDDEN)),
+      renderer_(sdl_.get(), find_assets()) {}
 
 Surface HiddenWindow::draw(const Canvas& canvas) {
   renderer_.clear();

@@ -24,7 +24,8 @@ std::array<Point, 4> corners_of(const Box& box) {
 }
 
 Box intersection(const Box& a, const Box& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
 }
 
 /// What a piece covers, from its sprite's origin.
@@ -74,7 +75,8 @@ void Renderer::draw(const Canvas& canvas) {
 
 Surface Renderer::capture() {
   Surface picture(SDL_CreateRGBSurfaceWithFormat(0, port_.w, port_.h, 24, SDL_PIXELFORMAT_RGB24));
-  if (!picture || SDL_RenderReadPixels(sdl(), &port_, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0) {
+  if (!picture ||
+      SDL_RenderReadPixels(sdl(), &port_, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0) {
     fail_in_sdl("cannot read the picture");
   }
   return picture;
@@ -99,7 +101,8 @@ void Renderer::draw_mark(const Canvas::SpriteMark& mark, const Canvas& /*canvas*
 
     Atlases::Page& page = pages[piece.page];
     atlases_.load(page);
-    const SDL_BlendMode blend = page.stored.opaque != 0 && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend =
+        page.stored.opaque != 0 && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     add_quad(page.texture.get(), blend, corners, source_of(part, piece, page), with_alpha(kUntinted, alpha));
   }
 }
@@ -111,7 +114,8 @@ void Renderer::draw_mark(const Canvas::RectangleMark& mark, const Canvas& /*canv
 
 void Renderer::draw_mark(const Canvas::PictureMark& mark, const Canvas& /*canvas*/) {
   if (SDL_Texture* texture = web_picture(mark.picture); texture != nullptr && mark.alpha > 0) {
-    add_quad(texture, SDL_BLENDMODE_BLEND, to_port(mark.box), kWholeTexture, with_alpha(kUntinted, mark.alpha));
+    add_quad(texture, SDL_BLENDMODE_BLEND, to_port(mark.box), kWholeTexture,
+             with_alpha(kUntinted, mark.alpha));
   }
 }
 
@@ -124,7 +128,8 @@ void Renderer::draw_mark(const Canvas::ParticleMark& mark, const Canvas& canvas)
   const Box extent = extent_of(piece);
   const Box source = source_of(extent, piece, page);
 
-  for (const auto& [x, y, scale, colour, alpha] : std::span(canvas.particles()).subspan(mark.first, mark.count)) {
+  for (const auto& [x, y, scale, colour, alpha] :
+       std::span(canvas.particles()).subspan(mark.first, mark.count)) {
     const Box box{extent.left * scale, extent.top * scale, extent.right * scale, extent.bottom * scale};
     add_quad(page.texture.get(), SDL_BLENDMODE_ADD, to_port(box + Point{x, y}), source,
              {colour.red, colour.green, colour.blue, alpha});
@@ -152,7 +157,8 @@ void Renderer::add_quad(SDL_Texture* texture, SDL_BlendMode blend, const Corners
   const auto to_sdl = [](Point p) { return SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}; };
   const auto first = static_cast<int>(vertices_.size());
   const Corners sources = corners_of(source);
-  for (std::size_t i = 0; i < corners.size(); ++i) vertices_.push_back({to_sdl(corners[i]), colour, to_sdl(sources[i])});
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    vertices_.push_back({to_sdl(corners[i]), colour, to_sdl(sources[i])});
   for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
 }
 
@@ -163,8 +169,8 @@ void Renderer::send_batch() {
   } else {
     SDL_SetRenderDrawBlendMode(sdl(), batch_blend_);
   }
-  SDL_RenderGeometry(sdl(), batch_texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  SDL_RenderGeometry(sdl(), batch_texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
   vertices_.clear();
   indices_.clear();
 }

@@ -43,7 +43,8 @@ class Renderer {
   Point to_port(Point in_room) const { return (in_room - view_.corner()) * magnification_; }
   Corners to_port(const Box& in_room) const;
   bool shows(const Corners& corners) const;
-  void add_quad(SDL_Texture* texture, SDL_BlendMode blend, const Corners& corners, const Box& source, SDL_Color colour);
+  void add_quad(SDL_Texture* texture, SDL_BlendMode blend, const Corners& corners, const Box& source,
+                SDL_Color colour);
   void send_batch();
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> sdl_;

@@ -11,8 +11,8 @@
 
 namespace quibbins {
 
-/// Plays through SDL_mixer, or silently when there is no sound device. Music streams on a voice of its own, so
-/// no burst of effects can cut it.
+/// Plays through SDL_mixer, or silently when there is no sound device. Music streams on a voice of its own,
+/// so no burst of effects can cut it.
 class Speaker final : public Audio {
  public:
   explicit Speaker(std::filesystem::path assets);

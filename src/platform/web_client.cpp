@@ -86,7 +86,8 @@ bool WebClient::start(Transfer& transfer, const std::string& url, const std::opt
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer.body);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout_);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);  // Or a name that is slow to resolve would hold up its timeout.
+  curl_easy_setopt(curl, CURLOPT_QUICK_EXIT,
+                   1L);  // Or a name that is slow to resolve would hold up its timeout.
   curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);

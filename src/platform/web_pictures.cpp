@@ -12,7 +12,8 @@ constexpr std::size_t kLongestSide = 1024;
 /// A big-endian number; what lies beyond the end reads as 0.
 std::size_t number_at(std::string_view bytes, std::size_t at, std::size_t size) {
   std::size_t number = 0;
-  for (std::size_t i = at; i < at + size; ++i) number = number * 256 + (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0);
+  for (std::size_t i = at; i < at + size; ++i)
+    number = number * 256 + (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0);
   return number;
 }
 
@@ -25,7 +26,8 @@ std::optional<std::size_t> longest_side(std::string_view bytes) {
   // A JPEG is a chain of segments, each a marker and a length. The size is in the one that starts the frame.
   for (std::size_t at = 2; at < bytes.size(); at += 2 + number_at(bytes, at + 2, 2)) {
     const std::size_t marker = number_at(bytes, at, 2);
-    if (marker >= 0xffc0 && marker <= 0xffc2) return std::max(number_at(bytes, at + 5, 2), number_at(bytes, at + 7, 2));
+    if (marker >= 0xffc0 && marker <= 0xffc2)
+      return std::max(number_at(bytes, at + 5, 2), number_at(bytes, at + 7, 2));
     const bool is_table = marker == 0xffc4 || marker == 0xffdb || marker == 0xffdd;
     const bool is_remark = (marker >= 0xffe0 && marker <= 0xffef) || marker == 0xfffe;
     if (!is_table && !is_remark) break;
@@ -38,7 +40,8 @@ std::optional<std::size_t> longest_side(std::string_view bytes) {
 Surface decode_web_picture(std::string_view bytes) {
   const std::optional<std::size_t> side = longest_side(bytes);
   if (!side || *side > kLongestSide) return nullptr;
-  return Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
+  return Surface(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
 }
 
 int WebPictures::load(const std::string& url) {
@@ -49,7 +52,9 @@ int WebPictures::load(const std::string& url) {
   return last_id_;
 }
 
-bool WebPictures::ready(int picture) const { return pictures_.contains(picture) && pictures_.at(picture).surface; }
+bool WebPictures::ready(int picture) const {
+  return pictures_.contains(picture) && pictures_.at(picture).surface;
+}
 
 SDL_Texture* WebPictures::texture(int picture, SDL_Renderer* renderer) {
   if (!ready(picture)) return nullptr;

@@ -14,8 +14,9 @@ SDL_Window* open_window() {
 
   // Asking for OpenGL now spares SDL from closing the window and opening another for its renderer.
   for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-    SDL_Window* window = SDL_CreateWindow("Quibbins", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * unit,
-                                          16 * unit, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | drawing);
+    SDL_Window* window =
+        SDL_CreateWindow("Quibbins", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * unit, 16 * unit,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | drawing);
     if (window != nullptr) return window;
   }
   fail_in_sdl("cannot open a window");
@@ -70,13 +71,15 @@ void Window::handle(const SDL_Event& event, Input& input) {
     case SDL_FINGERUP: release(event.tfinger.fingerId, input); break;
     case SDL_MOUSEMOTION: move(kMouse, {1.0 * event.motion.x, 1.0 * event.motion.y}, input); break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) press(kMouse, {1.0 * event.button.x, 1.0 * event.button.y}, input);
+      if (event.button.button == SDL_BUTTON_LEFT)
+        press(kMouse, {1.0 * event.button.x, 1.0 * event.button.y}, input);
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) release(kMouse, input);
       break;
     case SDL_KEYDOWN:
-      if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+      if (event.key.repeat == 0 &&
+          (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
         input.back();
       }
       break;

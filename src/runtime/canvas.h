@@ -40,7 +40,8 @@ struct TextStyle {
 
 double text_width(Font font, std::string_view text);
 
-/// What a frame shows, as a list from back to front in room pixels. The game writes it and a renderer reads it.
+/// What a frame shows, as a list from back to front in room pixels. The game writes it and a renderer reads
+/// it.
 class Canvas {
  public:
   struct SpriteMark {
@@ -72,7 +73,8 @@ class Canvas {
   using Mark = std::variant<SpriteMark, RectangleMark, PictureMark, ParticleMark>;
 
   void sprite(Sprite sprite, Point at, const SpriteStyle& style = {});
-  /// Draws `part` of the first sub-image, measured from its top-left corner, with the part's own corner at `at`.
+  /// Draws `part` of the first sub-image, measured from its top-left corner, with the part's own corner at
+  /// `at`.
   void sprite_part(Sprite sprite, const Box& part, Point at, double alpha = 1);
   void rectangle(const Box& box, Rgb colour, double alpha);
   void text(Font font, std::string_view text, Point at, const TextStyle& style = {});

@@ -10,7 +10,11 @@ namespace quibbins {
 thread_local const Instance::Birth* Instance::birth_ = nullptr;
 
 Instance::Instance()
-    : world(birth_->world), random(world.random), type(birth_->type), x(birth_->place.x), y(birth_->place.y) {}
+    : world(birth_->world),
+      random(world.random),
+      type(birth_->type),
+      x(birth_->place.x),
+      y(birth_->place.y) {}
 
 bool Instance::approach_scale(double target, double step) {
   approach(yscale, target, step);
@@ -40,8 +44,9 @@ void Instance::destroy() {
 }
 
 void Instance::on_draw(Canvas& canvas) {
-  canvas.sprite(sprite, position(),
-                {.frame = static_cast<int>(frame), .scale = {xscale, yscale}, .angle = angle, .alpha = alpha});
+  canvas.sprite(
+      sprite, position(),
+      {.frame = static_cast<int>(frame), .scale = {xscale, yscale}, .angle = angle, .alpha = alpha});
 }
 
 Box Instance::picture_box() const {

@@ -47,7 +47,8 @@ class Instance : public std::enable_shared_from_this<Instance> {
   Shape shape = Shape::none();
 
   /// Frames until each alarm's event: 1 is the next frame.
-  std::array<int, 8> alarm{kAlarmOff, kAlarmOff, kAlarmOff, kAlarmOff, kAlarmOff, kAlarmOff, kAlarmOff, kAlarmOff};
+  std::array<int, 8> alarm{kAlarmOff, kAlarmOff, kAlarmOff, kAlarmOff,
+                           kAlarmOff, kAlarmOff, kAlarmOff, kAlarmOff};
 
   Point position() const { return {x, y}; }
   void move_to(Point place) {
@@ -70,7 +71,8 @@ class Instance : public std::enable_shared_from_this<Instance> {
   Box bounds() const { return bounds_at(position()); }
   bool meets(const Instance& other) const { return bounds().overlaps(other.bounds()); }
 
-  /// Runs the destroy event at once. The memory lasts until the frame is over, so the running event may go on.
+  /// Runs the destroy event at once. The memory lasts until the frame is over, so the running event may go
+  /// on.
   void destroy();
   bool alive() const { return alive_; }
   /// An instance that is not active gets no events, is not drawn and is found by no query.
@@ -133,7 +135,8 @@ template <class T>
 class Handle {
  public:
   Handle() = default;
-  Handle(T& instance) : owner_(instance.weak_from_this()), instance_(&instance) {}  // NOLINT(google-explicit-constructor)
+  Handle(T& instance)
+      : owner_(instance.weak_from_this()), instance_(&instance) {}  // NOLINT(google-explicit-constructor)
 
   explicit operator bool() const { return !owner_.expired() && instance_->alive(); }
   T* operator->() const { return instance_; }

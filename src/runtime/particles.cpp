@@ -7,7 +7,8 @@ namespace quibbins {
 void ParticleSystem::step(Random& random) {
   for (Brood& brood : broods_) ++brood.age;
   std::erase_if(broods_, [this](const Brood& brood) { return brood.age >= type_.life; });
-  if (per_frame_ == 0) return;
+  if (frames_left_ == 0) return;
+  --frames_left_;
 
   const auto draw = [&](ParticleType::Range range) { return random.between(range.low, range.high); };
   broods_.push_back({0, std::vector<Particle>(per_frame_)});
@@ -24,8 +25,8 @@ void ParticleSystem::draw(Canvas& canvas) const {
     auto mark = canvas.add_particles(type_.sprite, particles.size()).begin();
     for (const Particle& particle : particles) {
       const Point at = fallen + particle.velocity * age;
-      *mark++ = {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(particle.size), colour,
-                 static_cast<std::uint8_t>(alpha * 255)};
+      *mark++ = {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(particle.size),
+                 colour, static_cast<std::uint8_t>(alpha * 255)};
     }
   }
 }

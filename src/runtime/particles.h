@@ -30,10 +30,10 @@ struct ParticleType {
 /// The glowing particles that one point has given off.
 class ParticleSystem {
  public:
-  ParticleSystem(const ParticleType& type, Point source) : type_(type), source_(source) {}
+  /// It streams `per_frame` particles in each of its first `frames` steps.
+  ParticleSystem(const ParticleType& type, Point source, int per_frame, int frames)
+      : type_(type), source_(source), per_frame_(per_frame), frames_left_(frames) {}
 
-  /// Gives off that many in every frame from now on.
-  void stream(int per_frame) { per_frame_ = per_frame; }
   void step(Random& random);
   void draw(Canvas& canvas) const;
 
@@ -53,7 +53,8 @@ class ParticleSystem {
 
   const ParticleType& type_;
   Point source_;
-  int per_frame_ = 0;
+  int per_frame_;
+  int frames_left_;
   std::vector<Brood> broods_;
 };
 

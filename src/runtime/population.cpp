@@ -21,7 +21,7 @@ const std::vector<Instance*>& Population::members(ClassKey key, Membership inclu
   if (is_new) {
     rolls_of_type_.clear();
     for (const auto& instance : instances_) {
-      if (includes(*instance)) entry->second.members.push_back(instance.get());
+      if (includes(instance.get())) entry->second.members.push_back(instance.get());
     }
   }
   return entry->second.members;
@@ -31,7 +31,7 @@ void Population::adopt(std::shared_ptr<Instance> instance) {
   const auto [entry, is_new] = rolls_of_type_.try_emplace(&instance->type);
   if (is_new) {
     for (auto& [key, roll] : rolls_) {
-      if (roll.includes(*instance)) entry->second.push_back(&roll);
+      if (roll.includes(instance.get())) entry->second.push_back(&roll);
     }
   }
   for (Roll* roll : entry->second) roll->members.push_back(instance.get());

@@ -16,7 +16,8 @@ class Members {
  public:
   class Iterator {
    public:
-    Iterator(const std::vector<Instance*>& list, std::size_t at, std::size_t end) : list_(list), at_(at), end_(end) {
+    Iterator(const std::vector<Instance*>& list, std::size_t at, std::size_t end)
+        : list_(list), at_(at), end_(end) {
       skip_inactive();
     }
     T& operator*() const { return static_cast<T&>(*list_[at_]); }
@@ -52,7 +53,8 @@ class Population {
  public:
   template <class T>
   Members<T> all() const {
-    return Members<T>(members(kClassKey<T>, [](const Instance& one) { return dynamic_cast<const T*>(&one) != nullptr; }));
+    return Members<T>(
+        members(kClassKey<T>, [](const Instance* one) { return dynamic_cast<const T*>(one) != nullptr; }));
   }
 
   /// The oldest that passes a test.
@@ -128,7 +130,7 @@ class Population {
   std::vector<std::shared_ptr<Instance>> instances_;  ///< In creation order, active or not.
 
  private:
-  using Membership = bool (*)(const Instance&);
+  using Membership = bool (*)(const Instance*);
   /// The instances of one class, listed from the first time that someone asks for them.
   struct Roll {
     Membership includes;

@@ -28,14 +28,17 @@ struct ObjectType {
   Factory make{};  ///< Empty for a type that is only a parent.
 
   /// Whether it is that type or descends from it.
-  bool is_a(const ObjectType& other) const { return this == &other || (parent != nullptr && parent->is_a(other)); }
+  bool is_a(const ObjectType& other) const {
+    return this == &other || (parent != nullptr && parent->is_a(other));
+  }
 };
 
 /// How a type is known. A plain name will do for most.
 struct TypeName {
-  TypeName(const char* text) : name(text) {}  // NOLINT(google-explicit-constructor)
+  TypeName(const char* text) : name(text) {}             // NOLINT(google-explicit-constructor)
   TypeName(std::string text) : name(std::move(text)) {}  // NOLINT(google-explicit-constructor)
-  TypeName(std::string_view text, std::string_view parent_name = {}, int member = 0)  // NOLINT(google-explicit-constructor)
+  TypeName(std::string_view text, std::string_view parent_name = {},
+           int member = 0)  // NOLINT(google-explicit-constructor)
       : name(text), parent(parent_name), number(member) {}
 
   std::string name;

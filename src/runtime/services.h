@@ -122,7 +122,8 @@ class SocialSdk : public Service {
   virtual bool is_granted(const std::string& permission) = 0;
   virtual void request_publish_permissions(const Permissions& permissions) = 0;
   /// No answer is read.
-  virtual void graph_request(const std::string& path, const std::string& method, const Parameters& parameters) = 0;
+  virtual void graph_request(const std::string& path, const std::string& method,
+                             const Parameters& parameters) = 0;
   virtual void invite(const Invite& invite, std::weak_ptr<InviteResult> result) = 0;
 };
 

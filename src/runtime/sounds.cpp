@@ -13,7 +13,8 @@ double audible(double gain) { return std::clamp(gain, 0.0, 1.0); }
 }  // namespace
 
 void Sounds::start(Sound sound, Emitter emitter, double gain, bool loop) {
-  voices_.push_back({++last_id_, sound, emitter, loop ? std::numeric_limits<double>::infinity() : info(sound).seconds});
+  voices_.push_back(
+      {++last_id_, sound, emitter, loop ? std::numeric_limits<double>::infinity() : info(sound).seconds});
   audio_.play(last_id_, sound, audible(gain), loop);
 }
 

@@ -25,7 +25,8 @@ struct Room {
 /// The rooms, the one that is open, and the frame that drives it.
 class World : public Population {
  public:
-  World(const Services& outside, std::uint64_t seed) : services(outside), random(seed), sounds(outside.audio) {}
+  World(const Services& outside, std::uint64_t seed)
+      : services(outside), random(seed), sounds(outside.audio) {}
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 

@@ -8,9 +8,10 @@ namespace quibbins {
 namespace {
 
 /// The name, then the roles.
-constexpr std::string_view kCredits[][5] = {{"Peltrin van Kastrode", "Producer", "Designer", "Programmer", "Level designer"},
-                                            {"Fennic Dorvasto", "Artist", "Concept Art", "Designer"},
-                                            {"Sabel Prellwin", "Programmer", "Level designer", "Tester"}};
+constexpr std::string_view kCredits[][5] = {
+    {"Peltrin van Kastrode", "Producer", "Designer", "Programmer", "Level designer"},
+    {"Fennic Dorvasto", "Artist", "Concept Art", "Designer"},
+    {"Sabel Prellwin", "Programmer", "Level designer", "Tester"}};
 
 struct Turn {
   const char* type;

@@ -47,7 +47,8 @@ class worm_eyes_obj final : public GameObject {
 
   void ask() {
     Prompts& prompts = world.services.prompts;
-    if (prompts.ask_text("Hoi Peltrin Brovinkel, wachtwoord?", Prompts::Echo::masked) != game.settings.developer_password) {
+    if (prompts.ask_text("Hoi Peltrin Brovinkel, wachtwoord?", Prompts::Echo::masked) !=
+        game.settings.developer_password) {
       return prompts.show_message("Verkeerde code, heb je gedronken?");
     }
     const double level = prompts.ask_number("Ok kies je level").value_or(0);

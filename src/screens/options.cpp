@@ -64,7 +64,9 @@ class BoardButton : public HoldButton {
     depth = depths::kControl;
   }
 
-  void add_label(std::string_view label) { static_cast<Label&>(world.create(label, position())).stick_on(*this); }
+  void add_label(std::string_view label) {
+    static_cast<Label&>(world.create(label, position())).stick_on(*this);
+  }
   void on_step() override { x = placed.x + board_x(world); }
 
   const Point placed = position();
@@ -92,10 +94,11 @@ void reset_all_and_restart(GameWorld& game) {
   game.restart_game();
 }
 
-constexpr Reset kResets[] = {{"reset_knop", "reset_knop_drawer", "resetall_obj", "reset_all_yes", "reset_all_no",
-                              "All data will be erased", Sprite::reset_all_button, reset_all_and_restart},
-                             {"reset_tutorials", "reset_tutorials_drawer", "resettuts_obj", "reset_tuts_yes",
-                              "reset_tuts_no", "Tutorials will be shown again", Sprite::reset_tutorials_button, Reset_tuts}};
+constexpr Reset kResets[] = {
+    {"reset_knop", "reset_knop_drawer", "resetall_obj", "reset_all_yes", "reset_all_no",
+     "All data will be erased", Sprite::reset_all_button, reset_all_and_restart},
+    {"reset_tutorials", "reset_tutorials_drawer", "resettuts_obj", "reset_tuts_yes", "reset_tuts_no",
+     "Tutorials will be shown again", Sprite::reset_tutorials_button, Reset_tuts}};
 
 class reset_effect_obj final : public GameObject {
   void on_create() override { depth = depths::kDim; }
@@ -125,8 +128,10 @@ class ResetDialog final : public GameObject {
     sprite = Sprite::reset_dialog;
     depth = depths::kQuestion;
     pause_controls(world, true);
-    parts_ = {world.create<reset_effect_obj>(), world.create(std::string(reset_.dialog) + "_drawer", position()),
-              world.create(reset_.yes, position() + Point{300, 250}), world.create(reset_.no, position() + Point{-300, 250})};
+    parts_ = {world.create<reset_effect_obj>(),
+              world.create(std::string(reset_.dialog) + "_drawer", position()),
+              world.create(reset_.yes, position() + Point{300, 250}),
+              world.create(reset_.no, position() + Point{-300, 250})};
   }
 
   void on_destroy() override {
@@ -220,7 +225,9 @@ class back_knop final : public BoardButton {
     alarm[kLeave] = 1;
   }
 
-  void on_alarm(int which) override { which == kLeave ? world.go_to(kWorldMapRoom) : BoardButton::on_alarm(which); }
+  void on_alarm(int which) override {
+    which == kLeave ? world.go_to(kWorldMapRoom) : BoardButton::on_alarm(which);
+  }
   void on_step() override { y = placed.y - board_x(world); }
 };
 

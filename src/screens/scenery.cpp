@@ -1,7 +1,7 @@
 // Decorations that take no part in play.
+#include "screens/scenery.h"
 #include "board/effects.h"
 #include "screens/layers.h"
-#include "screens/scenery.h"
 #include "screens/types.h"
 
 namespace quibbins {
@@ -82,7 +82,8 @@ class old_small_leaf final : public FallingLeaf {
 
 class small_purple_confetti final : public FlungPiece {
  public:
-  small_purple_confetti() : FlungPiece({.speeds = {10, 7, 4}, .gravity = 1, .frames_before_fading = 15, .fade = 0.05}) {
+  small_purple_confetti()
+      : FlungPiece({.speeds = {10, 7, 4}, .gravity = 1, .frames_before_fading = 15, .fade = 0.05}) {
     sprite = random.pick({Sprite::confetti1, Sprite::confetti4, Sprite::confetti4});
     depth = depths::kLogo;
     set_scale(random.pick({0.5, 0.6, 0.4}));
@@ -126,7 +127,8 @@ class Sugar_obj final : public GameObject {
 
 class BlinkingAnimal final : public GameObject {
  public:
-  BlinkingAnimal(Sprite open_eyes, Sprite blinking, double mirror) : open_eyes_(open_eyes), blinking_(blinking) {
+  BlinkingAnimal(Sprite open_eyes, Sprite blinking, double mirror)
+      : open_eyes_(open_eyes), blinking_(blinking) {
     sprite = open_eyes;
     depth = depths::kScenery;
     xscale = mirror;

@@ -1,7 +1,7 @@
 // Buying: the player drags an item from its shelf into the basket.
+#include "screens/types.h"
 #include "state/items.h"
 #include "state/rooms.h"
-#include "screens/types.h"
 #include "widgets/buttons.h"
 #include "widgets/candy_total.h"
 
@@ -55,7 +55,8 @@ class ShopItem final : public GameObject {
   const Point shelf_ = position();
 };
 
-/// Draws the candy total, the prices, the drop zone's light and what was just bought; and works the back button.
+/// Draws the candy total, the prices, the drop zone's light and what was just bought; and works the back
+/// button.
 class Shop_drawer final : public GameObject {
  public:
   void show_purchase(Sprite picture) {
@@ -93,14 +94,16 @@ class Shop_drawer final : public GameObject {
     if (held != nullptr) canvas.rectangle(kDropHint, too_dear ? kRed : invak ? kGreen : kYellow, 0.3);
     draw_corner_sign(canvas, Sprite::shop2_spr, back_.pressed);
     bag_.draw_total(canvas, global.totalcandy);
-    for (const ShopItem& item : world.all<ShopItem>()) draw_amount(canvas, item.kind.price(global), item.position() + Point{22, 168});
+    for (const ShopItem& item : world.all<ShopItem>())
+      draw_amount(canvas, item.kind.price(global), item.position() + Point{22, 168});
     draw_purchase(canvas);
   }
 
   void draw_purchase(Canvas& canvas) {
     if (feedback_alpha_ == 0) return;
     canvas.sprite(bought_picked, kPurchaseBurst + Point{-50, 70}, {.alpha = feedback_alpha_});
-    canvas.text(Font::Win_font, "+1", kPurchaseBurst + Point{120, 70}, {.scale = 1.3, .alpha = feedback_alpha_});
+    canvas.text(Font::Win_font, "+1", kPurchaseBurst + Point{120, 70},
+                {.scale = 1.3, .alpha = feedback_alpha_});
     if (alarm[0] == kAlarmOff) approach(feedback_alpha_, 0, 0.05);
   }
 

@@ -30,8 +30,8 @@ struct Globals {
 
   SavedNumber totalcandy{"gamedata", "totalcandy"};
   SavedNumber gamelvlprogress{"gamedata", "gamelvlprogress", 1};  ///< The next level to play.
-  SavedNumber lasttime{"gamedata", "lasttime"};                   ///< When the last present was opened; 0 is never.
-  SavedFlag tut1{"gamedata", "tut1"};                             ///< That tutorial has been confirmed.
+  SavedNumber lasttime{"gamedata", "lasttime"};  ///< When the last present was opened; 0 is never.
+  SavedFlag tut1{"gamedata", "tut1"};            ///< That tutorial has been confirmed.
   SavedFlag tut2{"gamedata", "tut2"};
   SavedFlag tut3{"gamedata", "tut3"};
   SavedFlag tut4{"gamedata", "tut4"};
@@ -64,12 +64,12 @@ struct Globals {
   std::string levelname;
   int levelnumber = 0;
   int ingamescore = 0;
-  std::vector<int> pointscount;   ///< The cells of each finished move that is yet to be scored.
-  bool bonuscounting = false;     ///< A move's bonus waits for its burst at the score bag.
-  bool grid = false;              ///< The cell overlay shows.
-  bool grid2 = false;             ///< The cell overlay pulses.
-  bool scorefly = false;          ///< Score candies wait at their cells.
-  bool mouseistapped = false;     ///< A finger is down.
+  std::vector<int> pointscount;  ///< The cells of each finished move that is yet to be scored.
+  bool bonuscounting = false;    ///< A move's bonus waits for its burst at the score bag.
+  bool grid = false;             ///< The cell overlay shows.
+  bool grid2 = false;            ///< The cell overlay pulses.
+  bool scorefly = false;         ///< Score candies wait at their cells.
+  bool mouseistapped = false;    ///< A finger is down.
   bool pause = false;
   bool tut = false;               ///< A tutorial is on screen, and no candy moves.
   double itemy = 0;               ///< The height of the item tray's row.

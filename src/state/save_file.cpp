@@ -8,7 +8,8 @@ bool SaveFile::read(std::span<Saved* const> variables) {
   const IniFile file(storage_);
   if (!file.readable()) device_.log("data.ini could not be read");
   for (Saved* variable : variables) {
-    variable->value = variable->stored = file.read(variable->section, variable->key).value_or(variable->fallback);
+    variable->value = variable->stored =
+        file.read(variable->section, variable->key).value_or(variable->fallback);
   }
   return file.readable();
 }

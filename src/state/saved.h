@@ -22,7 +22,8 @@ struct Saved {
   double stored = fallback;  ///< What was last loaded or saved.
 };
 
-/// Reads as a double. It is used as the file has it, so it may lie far outside its range: never cast it to int.
+/// Reads as a double. It is used as the file has it, so it may lie far outside its range: never cast it to
+/// int.
 struct SavedNumber : Saved {
   using Saved::Saved;
   operator double() const { return value; }  // NOLINT(google-explicit-constructor)

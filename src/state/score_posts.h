@@ -2,7 +2,8 @@
 
 #include "state/game_object.h"
 
-/// The player's score on the social network is the progress. Neither call checks the login or reads an answer.
+/// The player's score on the social network is the progress. Neither call checks the login or reads an
+/// answer.
 namespace quibbins {
 
 void Facebook_update_score(GameWorld& game);

@@ -62,8 +62,8 @@ class GrowInButton : public HoldButton {
   bool sizedone = false;
 };
 
-/// A button that is only a box, for a display that draws its own pictures. Its owner passes on the three global
-/// pointer events, with whether the finger is inside. Sliding off it cancels the press for good.
+/// A button that is only a box, for a display that draws its own pictures. Its owner passes on the three
+/// global pointer events, with whether the finger is inside. Sliding off it cancels the press for good.
 struct BoxButton {
   void press(bool inside) { pressed = inside; }
   void hold(bool inside) { pressed = pressed && inside; }

@@ -12,8 +12,10 @@ struct Band {
   double below;
   Font font;
 };
-constexpr Band kBands[] = {
-    {1e4, Font::font_options}, {1e5, Font::small_score}, {1e8, Font::smaller_score}, {1e9, Font::smallest_score}};
+constexpr Band kBands[] = {{1e4, Font::font_options},
+                           {1e5, Font::small_score},
+                           {1e8, Font::smaller_score},
+                           {1e9, Font::smallest_score}};
 
 }  // namespace
 

@@ -8,7 +8,8 @@ void MomentumDrag::step(World& world) {
   const Finger& finger = world.input.finger();
   const bool sideways = axis_ == Axis::x;
   const double now = sideways ? finger.on_screen.x : finger.on_screen.y;
-  const double limit = sideways ? world.room().width - world.view.width : world.room().height - world.view.height;
+  const double limit =
+      sideways ? world.room().width - world.view.width : world.room().height - world.view.height;
   double& place = sideways ? world.view.x : world.view.y;
   const auto move_by = [&](double pixels) { place = std::min(std::max(place + pixels, 0.0), limit); };
 

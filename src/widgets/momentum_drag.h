@@ -4,7 +4,8 @@
 
 namespace quibbins {
 
-/// Lets the finger drag the view along one axis of the room. After the lift the view glides on and slows down.
+/// Lets the finger drag the view along one axis of the room. After the lift the view glides on and slows
+/// down.
 class MomentumDrag {
  public:
   enum class Axis { x, y };

@@ -6,8 +6,8 @@ namespace quibbins {
 
 enum class Volume { music, effects };
 
-/// A knob with nine positions, 50 px apart. Held, it steps toward the finger, and each step is saved and heard.
-/// It is created at the left end of its track, and puts itself at the position nearest its volume.
+/// A knob with nine positions, 50 px apart. Held, it steps toward the finger, and each step is saved and
+/// heard. It is created at the left end of its track, and puts itself at the position nearest its volume.
 class VolumeKnob : public GameObject {
  public:
   static constexpr double kTravel = 400;

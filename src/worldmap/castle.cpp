@@ -73,7 +73,8 @@ class Castle final : public GameObject {
 
   /// Whether the map opens on it. It never does on the first castle's account, nor on a group's last level.
   bool holds_progress() const {
-    return group_.number > 1 && clickable && (group_.number == kGroupCount || global.gamelvlprogress < group_.last_level());
+    return group_.number > 1 && clickable &&
+           (group_.number == kGroupCount || global.gamelvlprogress < group_.last_level());
   }
 
   bool finger_on_a_button() const {
@@ -96,7 +97,9 @@ class Castle final : public GameObject {
 
   void on_global_release() override { clicked = false; }
   void on_alarm(int /*which*/) override { world.go_to(group_.room()); }
-  void on_step() override { sprite = clicked && !camera().zooming() ? Sprite::Kasteel_clicked : Sprite::kasteelknop; }
+  void on_step() override {
+    sprite = clicked && !camera().zooming() ? Sprite::Kasteel_clicked : Sprite::kasteelknop;
+  }
 
   void on_draw(Canvas& canvas) override {
     GameObject::on_draw(canvas);
@@ -115,7 +118,8 @@ class Castle final : public GameObject {
 }  // namespace
 
 void add_castle_types(Registry& types) {
-  for (int group = 1; group <= kGroupCount; ++group) types.add<Castle>({Group{group}.castle_name(), "kasteelknop_obj", group});
+  for (int group = 1; group <= kGroupCount; ++group)
+    types.add<Castle>({Group{group}.castle_name(), "kasteelknop_obj", group});
   types.add<door_obj>("door_obj");
   types.add<itslocked>("itslocked");
 }

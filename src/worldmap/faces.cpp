@@ -12,7 +12,8 @@ namespace {
 
 constexpr Point kMapSpots[kGroupCount] = {{800, 2600},  {1000, 2000}, {1600, 1600}, {2200, 1200},
                                           {3100, 1400}, {3600, 2200}, {3900, 1700}, {680, 900}};
-constexpr Point kPlacesOnASpot[] = {{0, 0}, {90, 0}, {180, 0}, {270, 0}, {0, 125}, {90, 125}, {180, 125}, {270, 125}};
+constexpr Point kPlacesOnASpot[] = {{0, 0},   {90, 0},   {180, 0},   {270, 0},
+                                    {0, 125}, {90, 125}, {180, 125}, {270, 125}};
 
 /// A friend's picture in a frame; the placeholder while it has not arrived.
 class Portrait : public GameObject {
@@ -114,7 +115,8 @@ void place_faces_on_map(GameWorld& game) {
 
 void place_faces_in_group(GameWorld& game, Group group) {
   place_faces(game, [group](double score) -> std::optional<Point> {
-    if (score < group.first_level() || score > group.last_level() || score != std::trunc(score)) return std::nullopt;
+    if (score < group.first_level() || score > group.last_level() || score != std::trunc(score))
+      return std::nullopt;
     return face_slot(static_cast<int>(score));
   });
 }

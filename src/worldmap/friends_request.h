@@ -15,7 +15,8 @@ class FriendsRequest {
   explicit FriendsRequest(GameWorld& game) : game_(game) {}
 
   void Facebook_call_friends();
-  /// Fills the friends' table from its own reply, or asks again if that failed. True when the table was filled.
+  /// Fills the friends' table from its own reply, or asks again if that failed. True when the table was
+  /// filled.
   bool take(const HttpReply& reply);
 
  private:

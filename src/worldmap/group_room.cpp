@@ -67,7 +67,9 @@ class LevelStone final : public GameObject {
 class levelSelector_scroller final : public GameObject {
  public:
   bool has_selection() const { return global.leveltarget2 != 0; }
-  double currentlvlscore() const { return has_selection() ? global.levelscore(level_of_room(global.leveltarget2)).value : 0; }
+  double currentlvlscore() const {
+    return has_selection() ? global.levelscore(level_of_room(global.leveltarget2)).value : 0;
+  }
   /// From the view's corner. The button makes way for a best score.
   Point play_centre() const { return {currentlvlscore() == 0 ? 540.0 : 840.0, 525}; }
 
@@ -75,7 +77,9 @@ class levelSelector_scroller final : public GameObject {
   std::optional<int> chosen_room;  ///< Once it is set, the play button is dead.
 
  private:
-  bool finger_on_play() const { return has_selection() && !chosen_room && world.pointer_in(Box::around(play_centre(), 150)); }
+  bool finger_on_play() const {
+    return has_selection() && !chosen_room && world.pointer_in(Box::around(play_centre(), 150));
+  }
 
   void on_global_press() override { play.press(finger_on_play()); }
   void on_global_hold() override { play.hold(finger_on_play()); }
@@ -142,8 +146,8 @@ class levelselector_drawer final : public GameObject {
     canvas.text(Font::Level_Font, level_title(level_of_room(global.leveltarget2)), corner + Point{540, 190},
                 {.scale = 1.15, .alpha = selection_alpha_});
     approach(selection_alpha_, 1, 0.05);
-    canvas.sprite(scroller().play.pressed ? Sprite::spr_play_pressed : Sprite::spr_play, corner + scroller().play_centre(),
-                  {.scale = 1.5, .alpha = selection_alpha_});
+    canvas.sprite(scroller().play.pressed ? Sprite::spr_play_pressed : Sprite::spr_play,
+                  corner + scroller().play_centre(), {.scale = 1.5, .alpha = selection_alpha_});
 
     const double best = scroller().currentlvlscore();
     if (best <= 0) return;
@@ -168,7 +172,8 @@ void add_group_room_types(Registry& types) {
   types.add<levelselector_drawer>("levelselector_drawer");
   types.add<levelSelector_scroller>("levelSelector_scroller");
   types.add<level_stone_drawCompanion>("level_stone_drawCompanion");
-  for (int level = 1; level <= kLevelCount; ++level) types.add<LevelStone>({"Ls" + std::to_string(level), "Level_stone", level});
+  for (int level = 1; level <= kLevelCount; ++level)
+    types.add<LevelStone>({"Ls" + std::to_string(level), "Level_stone", level});
 }
 
 }  // namespace quibbins

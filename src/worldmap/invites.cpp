@@ -12,9 +12,10 @@ class invite_button_obj final : public GrowInButton {
   void on_tap() override {
     const Settings& settings = game.settings;
     map = std::make_shared<SocialSdk::InviteResult>();
-    world.services.social.invite({"Quibbins invite", "Come and play Quibbins with me...", settings.invite_picture_url,
-                                  settings.social_web_url + "/games/?fbs=-1&app_id=" + settings.application_id},
-                                 map);
+    world.services.social.invite(
+        {"Quibbins invite", "Come and play Quibbins with me...", settings.invite_picture_url,
+         settings.social_web_url + "/games/?fbs=-1&app_id=" + settings.application_id},
+        map);
     pressed = false;
   }
 
@@ -27,7 +28,8 @@ class invite_button_obj final : public GrowInButton {
     static_cast<RewardText&>(world.create("bonusscoredrawer")).amount = reward;
     global.totalcandy += reward;
     save(global.totalcandy);
-    for (int piece = 0; piece < 4; ++piece) world.create("bonuscandy", world.view.corner() + Point{600, 1700});
+    for (int piece = 0; piece < 4; ++piece)
+      world.create("bonuscandy", world.view.corner() + Point{600, 1700});
   }
 
   std::shared_ptr<SocialSdk::InviteResult> map;

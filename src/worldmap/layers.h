@@ -1,6 +1,7 @@
 #pragma once
 
-/// What draws over what on the world map and in a group room, from back to front. Castles and stones are at 0.
+/// What draws over what on the world map and in a group room, from back to front. Castles and stones are at
+/// 0.
 namespace quibbins::depths {
 
 inline constexpr double kDoor = -1;

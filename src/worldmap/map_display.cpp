@@ -75,7 +75,9 @@ class Level_drawer final : public SocialDuties {
     world.create("yousureyouOkaydoei");
   }
 
-  void on_alarm(int which) override { which == kOpenOptions ? world.go_to(kOptionsRoom) : SocialDuties::on_alarm(which); }
+  void on_alarm(int which) override {
+    which == kOpenOptions ? world.go_to(kOptionsRoom) : SocialDuties::on_alarm(which);
+  }
 
   void on_step() override {
     SocialDuties::on_step();
@@ -92,10 +94,12 @@ class Level_drawer final : public SocialDuties {
   void draw_buttons(Canvas& canvas) {
     const Point corner = world.view.corner();
     draw_corner_sign(canvas, Sprite::shop_spr, buttons_[kShop].pressed);
-    canvas.sprite(Sprite::invite_spr, corner + Point{955, 120}, {.scale = buttons_[kInvite].pressed ? 0.5 : 0.6});
+    canvas.sprite(Sprite::invite_spr, corner + Point{955, 120},
+                  {.scale = buttons_[kInvite].pressed ? 0.5 : 0.6});
     bag_.draw_bag(canvas, Sprite::spr_bag);
     if (!global.facebookon && !global.facebookloading) {
-      canvas.sprite(Sprite::Facebook_icon, corner, {.scale = 0.8, .alpha = buttons_[kLogin].pressed ? 1 : 0.5});
+      canvas.sprite(Sprite::Facebook_icon, corner,
+                    {.scale = 0.8, .alpha = buttons_[kLogin].pressed ? 1 : 0.5});
     }
     run_banner(canvas);
     canvas.sprite(Sprite::map_options, corner + Point{120, global.facebookon ? 120.0 : 340.0},

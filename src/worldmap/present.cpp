@@ -41,8 +41,8 @@ class Reward_obj final : public GameObject {
       sprite = kind.picture;
       give(1, kind.count(global));
     } else {
-      sprite = random.pick({Sprite::lollypop, Sprite::lollypop_purple, Sprite::napoleon_blue, Sprite::kaakkraker_purple,
-                            Sprite::gummybear_yellow});
+      sprite = random.pick({Sprite::lollypop, Sprite::lollypop_purple, Sprite::napoleon_blue,
+                            Sprite::kaakkraker_purple, Sprite::gummybear_yellow});
       give(round_to_even(random.between(50, 200)), global.totalcandy);
     }
   }

@@ -4,7 +4,8 @@
 
 namespace quibbins {
 
-/// The world map display's dealings with the social network: the login and its banner, and the friends' faces.
+/// The world map display's dealings with the social network: the login and its banner, and the friends'
+/// faces.
 class SocialDuties : public GameObject {
  protected:
   enum { kPollLogin, kAskToPublish, kEndBannerWait, kFirstFreeAlarm };
@@ -29,7 +30,7 @@ class SocialDuties : public GameObject {
   bool facebookfacesdone = false;
 
   Stage fstage = Stage::started;
-  double fx = 0;   ///< The icon, from the view's corner.
+  double fx = 0;  ///< The icon, from the view's corner.
   double ffy = 0;
   double fscale = 0.8;
   double fy = -5;  ///< The bar's lower edge.

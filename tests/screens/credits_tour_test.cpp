@@ -24,9 +24,12 @@ TEST(CreditsTour, EachLegTakesItsFramesAndEndsOnItsSpot) {
     int frames;
     Point spot;
   } legs[] = {
-      {"credits_knop", "Peltrin van Kastrode", 53, {468, 520}}, {"next_stage0", "Fennic Dorvasto", 39, {164, 900}},
-      {"back_stage1", "Peltrin van Kastrode", 39, {470, 520}},  {"next_stage0", "Fennic Dorvasto", 39, {166, 900}},
-      {"next_stage1", "Sabel Prellwin", 39, {502, 1204}},       {"back_stage2", "Fennic Dorvasto", 43, {166, 894}},
+      {"credits_knop", "Peltrin van Kastrode", 53, {468, 520}},
+      {"next_stage0", "Fennic Dorvasto", 39, {164, 900}},
+      {"back_stage1", "Peltrin van Kastrode", 39, {470, 520}},
+      {"next_stage0", "Fennic Dorvasto", 39, {166, 900}},
+      {"next_stage1", "Sabel Prellwin", 39, {502, 1204}},
+      {"back_stage2", "Fennic Dorvasto", 43, {166, 894}},
       {"back_stage1", "Peltrin van Kastrode", 39, {472, 514}},
   };
   OnTour game;

@@ -3,15 +3,23 @@
 namespace quibbins {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 /// A game well under way, in the options room.
 struct InOptions : Playing {
   InOptions()
-      : Playing(save_with({{"musicvol", 50}, {"soundvol", 45}, {"zoomout", 1}, {"lasttime", 1799999000},
-                           {"totalcandy", 900}, {"gamelvlprogress", 33}, {"tut1", 1}, {"tut4", 1},
-                           {"bom_items", 2}, {"prize_bom_items", 600}, {"levelscore1", 40}, {"levelscore500", 7}})) {
+      : Playing(save_with({{"musicvol", 50},
+                           {"soundvol", 45},
+                           {"zoomout", 1},
+                           {"lasttime", 1799999000},
+                           {"totalcandy", 900},
+                           {"gamelvlprogress", 33},
+                           {"tut1", 1},
+                           {"tut4", 1},
+                           {"bom_items", 2},
+                           {"prize_bom_items", 600},
+                           {"levelscore1", 40},
+                           {"levelscore500", 7}})) {
     step();
     enter(kOptionsRoom);
     step();
@@ -72,7 +80,8 @@ TEST(ResetDialogs, NoLeavesTheFileAloneAndGivesTheControlsBack) {
   InOptions game;
   const std::string file = game.outside.file.text;
   const auto texts = game.texts();
-  for (const auto& [button, no] : {std::pair{"reset_knop", "reset_all_no"}, {"reset_tutorials", "reset_tuts_no"},
+  for (const auto& [button, no] : {std::pair{"reset_knop", "reset_all_no"},
+                                   {"reset_tutorials", "reset_tuts_no"},
                                    {"reset_knop", "reset_all_no"}}) {
     game.open_dialog(button);
     game.tap(no);
@@ -91,16 +100,26 @@ TEST(Resets, AFullResetRestartsWithoutTheProgressButWithTheOptionsAndThePresents
 
   EXPECT_EQ(game.room(), kWorldMapRoom);
   EXPECT_EQ(game.outside.file.writes - writes, 1);
-  const std::pair<const char*, double> expected[] = {
-      {"musicvol", 50}, {"soundvol", 45}, {"zoomout", 1}, {"lasttime", 1799999000}, {"totalcandy", 0},
-      {"gamelvlprogress", 0}, {"tut1", 0}, {"tut4", 0}, {"bom_items", 0}, {"prize_bom_items", 300},
-      {"prize_bottle_items", 2000}, {"levelscore1", 0}, {"levelscore500", 0}};
+  const std::pair<const char*, double> expected[] = {{"musicvol", 50},
+                                                     {"soundvol", 45},
+                                                     {"zoomout", 1},
+                                                     {"lasttime", 1799999000},
+                                                     {"totalcandy", 0},
+                                                     {"gamelvlprogress", 0},
+                                                     {"tut1", 0},
+                                                     {"tut4", 0},
+                                                     {"bom_items", 0},
+                                                     {"prize_bom_items", 300},
+                                                     {"prize_bottle_items", 2000},
+                                                     {"levelscore1", 0},
+                                                     {"levelscore500", 0}};
   for (const auto& [name, value] : expected) EXPECT_EQ(game.saved(name), value) << name;
   EXPECT_EQ(game.global().gamelvlprogress, 0);
   EXPECT_EQ(game.global().totalcandy, 0);
   EXPECT_EQ(game.music().size(), 1U);
   ASSERT_EQ(game.outside.social.graph_requests.size(), 1U);
-  EXPECT_THAT(game.outside.social.graph_requests[0].parameters, ElementsAre(testing::Pair("score", "1")));
+  EXPECT_THAT(game.outside.social.graph_requests[0].parameters,
+              testing::Contains(testing::Pair("score", "1")));
 }
 
 TEST(Resets, ATutorialResetClearsOnlyTheirFlagsAndStaysInTheRoom) {

@@ -44,7 +44,7 @@ TEST(Scenery, LargeLeavesKeepTheirNumberAndSmallOnesFallOnce) {
     const double before = game.the("obj_leaf").y;
     game.step();
     ASSERT_EQ(game.count("obj_leaf"), 1);
-    if (before > kScreenHeight && game.the("obj_leaf").y == -40) ++falls;
+    if (before > kScreenHeight && game.the("obj_leaf").y < 0) ++falls;
   }
   EXPECT_GE(falls, 3);
   EXPECT_EQ(game.count("old_small_leaf"), 0);

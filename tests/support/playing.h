@@ -32,7 +32,9 @@ class Playing : public Player {
 /// A game that starts on a small board in level 1: `OnBoard game{"C1 T1 () T1 A1"}`.
 class OnBoard : public Playing {
  public:
-  explicit OnBoard(std::string_view rows, std::string ini = "") : Playing(std::move(ini)) { start_board(rows); }
+  explicit OnBoard(std::string_view rows, std::string ini = "") : Playing(std::move(ini)) {
+    start_board(rows);
+  }
 };
 
 void PrintTo(Cell cell, std::ostream* out);

@@ -29,7 +29,8 @@ class AtlasBuilder {
  public:
   void add(const Drawing& drawing) {
     atlas::Entry entry{{}, static_cast<std::uint32_t>(pieces_.size()), 0};
-    if (drawing.name.size() >= entry.name.size()) throw std::runtime_error(drawing.name + " is too long a name");
+    if (drawing.name.size() >= entry.name.size())
+      throw std::runtime_error(drawing.name + " is too long a name");
     std::ranges::copy(drawing.name, entry.name.begin());
     for (int frame = 0; frame < drawing.frames; ++frame) add_frame(drawing, frame);
     entry.pieces = static_cast<std::uint32_t>(pieces_.size()) - entry.first_piece;
@@ -41,12 +42,14 @@ class AtlasBuilder {
       while (!loose.empty()) pack_page(loose);
     }
     const std::size_t index_size = sizeof(atlas::Header) + entries_.size() * sizeof(atlas::Entry) +
-                                   pieces_.size() * sizeof(atlas::Piece) + pages_.size() * sizeof(atlas::Page);
+                                   pieces_.size() * sizeof(atlas::Piece) +
+                                   pages_.size() * sizeof(atlas::Page);
     for (atlas::Page& page : pages_) page.offset += index_size;
     std::string bytes;
-    append<atlas::Header>(bytes, {{static_cast<std::uint32_t>(entries_.size()), static_cast<std::uint32_t>(pieces_.size()),
-                                   static_cast<std::uint32_t>(pages_.size()),
-                                   static_cast<std::uint32_t>(index_size + pictures_.size())}});
+    append<atlas::Header>(
+        bytes, {{static_cast<std::uint32_t>(entries_.size()), static_cast<std::uint32_t>(pieces_.size()),
+                 static_cast<std::uint32_t>(pages_.size()),
+                 static_cast<std::uint32_t>(index_size + pictures_.size())}});
     append(bytes, entries_);
     append(bytes, pieces_);
     append(bytes, pages_);
@@ -71,9 +74,10 @@ class AtlasBuilder {
               bitmap.trim({x, y, std::min(side, bitmap.width() - x), std::min(side, bitmap.height() - y)});
           if (area.width == 0) continue;
           pieces_.push_back({density, static_cast<float>(drawing.box.x + area.x / double{density}),
-                             static_cast<float>(drawing.box.y + area.y / double{density}), narrow(frame), 0, kGutter,
-                             kGutter, narrow(area.width), narrow(area.height)});
-          place(bitmap.crop({area.x - kGutter, area.y - kGutter, area.width + 2 * kGutter, area.height + 2 * kGutter}),
+                             static_cast<float>(drawing.box.y + area.y / double{density}), narrow(frame), 0,
+                             kGutter, kGutter, narrow(area.width), narrow(area.height)});
+          place(bitmap.crop({area.x - kGutter, area.y - kGutter, area.width + 2 * kGutter,
+                             area.height + 2 * kGutter}),
                 tiled);
         }
       }
@@ -81,7 +85,8 @@ class AtlasBuilder {
     }
   }
 
-  /// Finds the newest piece its page. A tile or a backdrop has one to itself, to be loaded only while it shows.
+  /// Finds the newest piece its page. A tile or a backdrop has one to itself, to be loaded only while it
+  /// shows.
   void place(Bitmap texels, bool tiled) {
     if (tiled || (texels.height() > kTileSide && texels.opaque())) {
       pieces_.back().page = add_page(texels);
@@ -94,7 +99,8 @@ class AtlasBuilder {
   void pack_page(std::vector<Loose>& loose) {
     std::vector<stbrp_rect> places;
     places.reserve(loose.size());
-    for (const Loose& piece : loose) places.push_back({0, piece.texels.width(), piece.texels.height(), 0, 0, 0});
+    for (const Loose& piece : loose)
+      places.push_back({0, piece.texels.width(), piece.texels.height(), 0, 0, 0});
     std::vector<stbrp_node> nodes(kPageSide);
     stbrp_context packer;
     stbrp_init_target(&packer, kPageSide, kPageSide, nodes.data(), kPageSide);
@@ -121,10 +127,12 @@ class AtlasBuilder {
   }
 
   std::uint16_t add_page(const Bitmap& texels) {
-    const qoi_desc format{static_cast<unsigned>(texels.width()), static_cast<unsigned>(texels.height()), 4, QOI_SRGB};
+    const qoi_desc format{static_cast<unsigned>(texels.width()), static_cast<unsigned>(texels.height()), 4,
+                          QOI_SRGB};
     int size = 0;
     void* picture = qoi_encode(texels.straight_rgba().data(), &format, &size);
-    pages_.push_back({static_cast<std::uint32_t>(pictures_.size()), static_cast<std::uint32_t>(size), texels.opaque()});
+    pages_.push_back(
+        {static_cast<std::uint32_t>(pictures_.size()), static_cast<std::uint32_t>(size), texels.opaque()});
     pictures_.append(static_cast<const char*>(picture), size);
     std::free(picture);
     return narrow(pages_.size() - 1);

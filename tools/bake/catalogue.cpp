@@ -23,7 +23,9 @@ class Listing {
     return rows_;
   }
 
-  std::string enumeration() const { return "enum class " + type_ + " : std::uint16_t {\n" + names_ + "};\n\n"; }
+  std::string enumeration() const {
+    return "enum class " + type_ + " : std::uint16_t {\n" + names_ + "};\n\n";
+  }
 
   std::string table() const {
     return "std::span<const " + type_ + "Info> " + accessor_ + "() {\n  static constexpr " + type_ +
@@ -39,8 +41,8 @@ class Listing {
 
 void list_sprite(Listing& sprites, const Drawing& drawing, const std::string& atlas) {
   const Area& box = drawing.box;
-  sprites.add(drawing.name) << '"' << atlas << "\", {" << box.x << ", " << box.y << ", " << box.x + box.width << ", "
-                            << box.y + box.height << "}, " << drawing.frames;
+  sprites.add(drawing.name) << '"' << atlas << "\", {" << box.x << ", " << box.y << ", " << box.x + box.width
+                            << ", " << box.y + box.height << "}, " << drawing.frames;
 }
 
 double seconds_of(const Path& ogg) {

@@ -65,7 +65,8 @@ void paint_glyph(cairo_t* cairo, const Style& style, double baseline, int frame)
 cairo_font_face_t* install_face(const Path& file) {
   const auto* name = reinterpret_cast<const FcChar8*>(file.c_str());
   FcConfig* config = FcConfigCreate();
-  if (FcConfigAppFontAddFile(config, name) == FcFalse) throw std::runtime_error("cannot read " + file.string());
+  if (FcConfigAppFontAddFile(config, name) == FcFalse)
+    throw std::runtime_error("cannot read " + file.string());
   FcConfigSetCurrent(config);
   return cairo_ft_font_face_create_for_pattern(FcPatternBuild(nullptr, FC_FILE, FcTypeString, name, nullptr));
 }
@@ -74,9 +75,13 @@ Font make_font(const std::string& name, const Style& style, int density) {
   const double capital_height = style.measure("H").height;
   const int em = static_cast<int>(std::ceil(style.size / 8)) * 8;
   const auto paint = [=](cairo_t* cairo, int frame) { paint_glyph(cairo, style, capital_height / 2, frame); };
-  Font font{name, capital_height, {}, {name + "_glyphs", {-em / 2, -em, 2 * em, 2 * em}, 2 * kGlyphs, density, paint}};
+  Font font{name,
+            capital_height,
+            {},
+            {name + "_glyphs", {-em / 2, -em, 2 * em, 2 * em}, 2 * kGlyphs, density, paint}};
   for (int index = 0; index < kGlyphs; ++index) {
-    font.advances.push_back(style.measure(glyph(index)).x_advance + style.outline * (glyph(index) == " " ? 1.5 : 0.4));
+    font.advances.push_back(style.measure(glyph(index)).x_advance +
+                            style.outline * (glyph(index) == " " ? 1.5 : 0.4));
   }
   return font;
 }

@@ -17,6 +17,7 @@ void write_catalogue(const Path& assets, const Path& folder);
 void write_picture(const Drawing& drawing, const Path& file);
 
 /// Writes a PNG with every frame of the drawings side by side, on a ground given as "#rrggbb".
-void write_sheet(const std::vector<Drawing>& drawings, double scale, const std::string& ground, const Path& file);
+void write_sheet(const std::vector<Drawing>& drawings, double scale, const std::string& ground,
+                 const Path& file);
 
 }  // namespace quibbins::bake

@@ -19,7 +19,8 @@ Area parse_box(const Path& file, const std::string& view_box) {
 
 void render_svg(cairo_t* cairo, const std::string& svg, const Area& box) {
   GError* error = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
   if (handle != nullptr) {
     const RsvgRectangle viewport{1.0 * box.x, 1.0 * box.y, 1.0 * box.width, 1.0 * box.height};
     rsvg_handle_render_document(handle, cairo, &viewport, &error);

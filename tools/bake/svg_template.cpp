@@ -19,7 +19,8 @@ struct Tag {
 
   std::string text() const {
     std::string text = "<" + name;
-    for (const auto& [key, value] : attributes) text.append(" ").append(key).append("=\"").append(value) += '"';
+    for (const auto& [key, value] : attributes)
+      text.append(" ").append(key).append("=\"").append(value) += '"';
     return text + (empty ? "/>" : ">");
   }
 };
@@ -91,8 +92,8 @@ class Expander {
 
   /// Copies a file into the definitions and returns its prefix.
   std::string borrow(const Path& path, int colour) {
-    const auto [known, is_new] =
-        prefixes_.try_emplace({path.lexically_normal(), colour}, "p" + std::to_string(prefixes_.size()) + "_");
+    const auto [known, is_new] = prefixes_.try_emplace({path.lexically_normal(), colour},
+                                                       "p" + std::to_string(prefixes_.size()) + "_");
     if (!is_new) return known->second;
     Source source{known->first.first, colour, frame_, known->second};
     sources_.insert(source.path);
@@ -134,7 +135,8 @@ class Expander {
   std::string recolour(std::string value, int colour) const {
     for (std::size_t shade = 1; shade < palette_[0].size(); ++shade) {
       const std::string& red = palette_[0][shade];
-      if (const auto at = value.find(red); at != kNowhere) value.replace(at, red.size(), palette_[colour][shade]);
+      if (const auto at = value.find(red); at != kNowhere)
+        value.replace(at, red.size(), palette_[colour][shade]);
     }
     return value;
   }

@@ -19,6 +19,7 @@ Attributes read_root(const Path& svg);
 
 /// One frame of a picture in one colour, as a plain SVG document with every borrowed part copied in.
 /// The files that went into it are added to `sources`. docs/pictures.md describes the conventions.
-std::string expand_svg(const Path& svg, const Palette& palette, int colour, int frame, std::set<Path>& sources);
+std::string expand_svg(const Path& svg, const Palette& palette, int colour, int frame,
+                       std::set<Path>& sources);
 
 }  // namespace quibbins::bake

@@ -45,7 +45,8 @@ void heaviest_frame(benchmark::State& state, Rendering rendering) {
   for ([[maybe_unused]] auto repeat : state) {
     scenes::bottle_dropped(player);
     double slowest = 0;
-    for (int frames = 0; frames < 300; ++frames) slowest = std::max(slowest, seconds_for([&] { run_frame(player, rendering); }));
+    for (int frames = 0; frames < 300; ++frames)
+      slowest = std::max(slowest, seconds_for([&] { run_frame(player, rendering); }));
     state.SetIterationTime(slowest);
   }
 }
@@ -58,9 +59,9 @@ void slowest_room(benchmark::State& state) {
     for (const Room& room : player.game().rooms) {
       window().renderer().flush_textures();
       slowest = std::max(slowest, seconds_for([&] {
-        player.enter(room.name);
-        run_frame(player, Rendering::on);
-      }));
+                           player.enter(room.name);
+                           run_frame(player, Rendering::on);
+                         }));
     }
     state.SetIterationTime(slowest);
   }
@@ -90,10 +91,18 @@ void memory_over_all_levels(benchmark::State& state) {
 
 constexpr auto kMilliseconds = benchmark::kMillisecond;
 BENCHMARK_CAPTURE(frame, full_board, scenes::full_board, Rendering::off)->Unit(kMilliseconds);
-BENCHMARK_CAPTURE(heaviest_frame, bottle, Rendering::off)->Unit(kMilliseconds)->UseManualTime()->Iterations(30);
-BENCHMARK_CAPTURE(frame, full_board_rendered, scenes::full_board, Rendering::on)->Unit(kMilliseconds)->UseRealTime();
+BENCHMARK_CAPTURE(heaviest_frame, bottle, Rendering::off)
+    ->Unit(kMilliseconds)
+    ->UseManualTime()
+    ->Iterations(30);
+BENCHMARK_CAPTURE(frame, full_board_rendered, scenes::full_board, Rendering::on)
+    ->Unit(kMilliseconds)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(frame, map_rendered, scenes::world_map, Rendering::on)->Unit(kMilliseconds)->UseRealTime();
-BENCHMARK_CAPTURE(heaviest_frame, bottle_rendered, Rendering::on)->Unit(kMilliseconds)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(heaviest_frame, bottle_rendered, Rendering::on)
+    ->Unit(kMilliseconds)
+    ->UseManualTime()
+    ->Iterations(3);
 BENCHMARK(slowest_room)->Unit(kMilliseconds)->UseManualTime()->Iterations(2);
 BENCHMARK(memory_over_all_levels)->Unit(kMilliseconds)->Iterations(1);
 

@@ -57,7 +57,8 @@ void Monkey::visit_a_room() {
   const int rooms = static_cast<int>(game.rooms.size());
   const int level = room_of_level(1 + random_.index(kLevelCount));
   if (random_.index(20) == 0) player_.outside.clock.pass_hours(12);
-  game.enter(random_.pick({level, level, level, level, rooms - 1 - random_.index(10), *game.find_room(kWorldMapRoom)}));
+  game.enter(random_.pick(
+      {level, level, level, level, rooms - 1 - random_.index(10), *game.find_room(kWorldMapRoom)}));
   for (const ItemKind& kind : kItemKinds) kind.count(game.global) += random_.index(2);
   player_.outside.audio.heard.clear();
 }
@@ -111,8 +112,9 @@ void Monkey::use_an_item() {
 void Monkey::answer_friends() {
   ScriptedServices& outside = player_.outside;
   outside.social.reports = random_.pick({"AUTHORISED", "AUTHORISED", "FAILED", "PROCESSING"});
-  outside.http.replies.push_back({outside.http.last_id, random_.index(2),
-                                  R"({"data": [{"user": {"id": "a"}, "score": 3}, {"user": {"id": "b"}, "score": 70}]})"});
+  outside.http.replies.push_back(
+      {outside.http.last_id, random_.index(2),
+       R"({"data": [{"user": {"id": "a"}, "score": 3}, {"user": {"id": "b"}, "score": 70}]})"});
   outside.ads.reports = random_.pick({"Ready", "Not Ready"});
   if (const auto invite = outside.social.invite_result.lock()) invite->to = {"a"};
 }
@@ -160,12 +162,15 @@ void Monkey::check_board() const {
   std::map<const Candy*, const TrailCell*> newest;
   for (const TrailCell& laid : game.all<TrailCell>()) {
     const bool on_mouth = game.at<Mouth>(laid.position()) != nullptr;
-    require(under_trails.insert(cell_at(laid.position())).second || on_mouth || is_bridge(game, laid.position()),
-            "trails cross off a bridge");
+    require(
+        under_trails.insert(cell_at(laid.position())).second || on_mouth || is_bridge(game, laid.position()),
+        "trails cross off a bridge");
     require(game.at<Obstacle>(laid.position()) == nullptr, "a trail lies on an obstacle");
     const TrailCell* before = std::exchange(newest[&*laid.belongs_head], &laid);
-    require(laid.trace_number == (before == nullptr ? 1 : before->trace_number + 1), "a trail's numbers have a gap");
-    require(before == nullptr || on_mouth || direction_at(before->angle)->next(before->position()) == laid.position(),
+    require(laid.trace_number == (before == nullptr ? 1 : before->trace_number + 1),
+            "a trail's numbers have a gap");
+    require(before == nullptr || on_mouth ||
+                direction_at(before->angle)->next(before->position()) == laid.position(),
             "a trail is broken");
   }
 }
@@ -174,7 +179,8 @@ void Monkey::check() const {
   check_board();
   Game& game = player_.game();
   require(game.global.totalcandy >= 0, "the candy is negative");
-  for (const ItemKind& kind : kItemKinds) require(kind.count(game.global) >= 0, "an item's count is negative");
+  for (const ItemKind& kind : kItemKinds)
+    require(kind.count(game.global) >= 0, "an item's count is negative");
   require(game.count<Instance>() < kMostInstances, "instances pile up");
   require(game.sounds.voices() < kMostVoices, "sounds pile up");
   require(player_.outside.audio.looping.size() == 1, "the music is doubled or missing");

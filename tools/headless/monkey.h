@@ -4,8 +4,8 @@
 
 namespace quibbins {
 
-/// Plays at random in every room: taps, wild drags, items, back keys, restarts. After each frame it checks that the
-/// game is still sound, and throws a description if not.
+/// Plays at random in every room: taps, wild drags, items, back keys, restarts. After each frame it checks
+/// that the game is still sound, and throws a description if not.
 class Monkey {
  public:
   explicit Monkey(std::uint64_t seed);

@@ -25,7 +25,8 @@ std::string padded(std::string_view rows) {
       other_lines += line + '\n';
     } else if (!trimmed(line).empty() || lines.eof()) {
       std::istringstream cells(line);
-      for (auto column = std::distance(std::istream_iterator<std::string>(cells), {}); column < kColumns; ++column) {
+      for (auto column = std::distance(std::istream_iterator<std::string>(cells), {}); column < kColumns;
+           ++column) {
         line += " ..";
       }
       board += line + '\n';
@@ -138,7 +139,8 @@ bool Player::play_solution() {
 
 Point Player::to_screen(Point place) const {
   const View& view = game_->view;
-  return {(place.x - view.x) * (kScreenWidth / view.width), (place.y - view.y) * (kScreenHeight / view.height)};
+  return {(place.x - view.x) * (kScreenWidth / view.width),
+          (place.y - view.y) * (kScreenHeight / view.height)};
 }
 
 }  // namespace quibbins

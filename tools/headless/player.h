@@ -43,7 +43,8 @@ class Player {
   /// Taps the middle of that instance's shape.
   void tap(std::string_view type) { tap(the(type).bounds().centre()); }
 
-  /// Plays a board in a level's place, from its third frame. Rows may be short or missing: "C1 .. A1" will do.
+  /// Plays a board in a level's place, from its third frame. Rows may be short or missing: "C1 .. A1" will
+  /// do.
   void start_board(std::string_view rows, int level = 1);
   Candy& candy(int number) const { return *game_->numbered<Candy>(number); }
   Cell cell_of_candy(int number) const { return cell_at(candy(number).cell); }

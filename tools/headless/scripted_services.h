@@ -140,14 +140,17 @@ struct ScriptedSocialSdk final : SocialSdk {
   std::weak_ptr<InviteResult> invite_result;
 
   void initialise() override {}
-  void log_in(const Permissions& permissions, int /*login_type*/, bool /*by_player*/) override { logins.push_back(permissions); }
+  void log_in(const Permissions& permissions, int /*login_type*/, bool /*by_player*/) override {
+    logins.push_back(permissions);
+  }
   std::string status() override { return reports; }
   std::string access_token() override { return token; }
   bool is_granted(const std::string& permission) override { return granted.contains(permission); }
   void request_publish_permissions(const Permissions& permissions) override {
     granted.insert(permissions.begin(), permissions.end());
   }
-  void graph_request(const std::string& path, const std::string& method, const Parameters& parameters) override {
+  void graph_request(const std::string& path, const std::string& method,
+                     const Parameters& parameters) override {
     graph_requests.push_back({path, method, parameters});
   }
   void invite(const Invite& invite, std::weak_ptr<InviteResult> result) override {

@@ -1,5 +1,5 @@
-// Times the launch to the map's first picture against an empty SDL window, each in a fresh process, and compares
-// their peak memory. It needs a display.
+// Times the launch to the map's first picture against an empty SDL window, each in a fresh process, and
+// compares their peak memory. It needs a display.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <random>
 #include <span>
 
 #include "app/level_library.h"
@@ -18,14 +19,9 @@ constexpr const char* kUsage = R"(usage:
   quibbins-levels rate FILE...      careless wins, solution length and longest drag; the mean of them all
   quibbins-levels solve FILE        prints the level with a short solution
   quibbins-levels wander FILE       prints the level with a solution that has a long drag
-  quibbins-levels search FILE PERCENT SECONDS [SEED]
-                                    prints the best placing found for that share of careless wins)";
-
-std::size_t longest_drag(const std::vector<Drag>& drags) {
-  std::size_t longest = 0;
-  for (const Drag& drag : drags) longest = std::max(longest, drag.moves.size());
-  return longest;
-}
+  quibbins-levels search FILE PERCENT SECONDS [DRAG]
+                                    prints the best placing found for that share of careless wins,
+                                    with room for a drag of DRAG cells)";
 
 /// Prints a level as a file, under the comments of the file that it came from.
 void print(const Level& level, const std::string& source) {
@@ -34,7 +30,8 @@ void print(const Level& level, const std::string& source) {
 
   std::map<Cell, std::string> words;
   for (const auto& [kind, number, cell] : level.pieces) {
-    const std::string word = std::string(kPieceSigns[static_cast<int>(kind)]) + (number > 0 ? std::to_string(number) : "");
+    const std::string word =
+        std::string(kPieceSigns[static_cast<int>(kind)]) + (number > 0 ? std::to_string(number) : "");
     words[cell].insert(kind == PieceKind::candy ? 0 : words[cell].size(), word);
   }
   for (Spot spot = 0; spot < kSpots; ++spot) {
@@ -51,13 +48,7 @@ Level solved(Level level, bool wandering) {
   const auto [routes, impossible] = solve(level);
   if (!routes) throw std::runtime_error(impossible ? "the level has no solution" : "the solver gave up");
   const Puzzle start(level);
-  level.solution = schedule(start, *routes).value();
-  for (int candy = 1; wandering && candy <= start.candies(); ++candy) {
-    Routes longer = *routes;
-    meander(start, longer, candy);
-    const auto drags = schedule(start, longer).value();
-    if (longest_drag(drags) > longest_drag(level.solution)) level.solution = drags;
-  }
+  level.solution = wandering ? wander(start, *routes) : schedule(start, *routes).value();
   return level;
 }
 
@@ -78,8 +69,8 @@ void rate(std::span<const std::string> files) {
     for (const Drag& drag : level.solution) cells += drag.moves.size();
     const bool has_mechanics = count_of(PieceKind::mouth, level) + count_of(PieceKind::bridge, level) > 0;
     const char* mechanics = !has_mechanics ? "none" : needs_its_mechanics(level) ? "needed" : "needless";
-    std::printf("%s  careless %5.1f%%  cells %2zu  longest drag %2zu  tunnels and bridges: %s\n", file.c_str(), wins,
-                cells, longest_drag(level.solution), mechanics);
+    std::printf("%s  careless %5.1f%%  cells %2zu  longest drag %2d  tunnels and bridges: %s\n", file.c_str(),
+                wins, cells, longest_of(level.solution), mechanics);
   }
   std::printf("mean %.1f%%\n", total / static_cast<double>(files.size()));
 }
@@ -90,15 +81,18 @@ void run(const std::vector<std::string>& arguments) {
   const std::string& file = arguments[1];
   if (command == "check") return check(std::span(arguments).subspan(1));
   if (command == "rate") return rate(std::span(arguments).subspan(1));
-  if (command == "solve" || command == "wander") return print(solved(read_level(file), command == "wander"), file);
+  if (command == "solve" || command == "wander")
+    return print(solved(read_level(file), command == "wander"), file);
   if (command != "search" || arguments.size() < 4) throw std::runtime_error(kUsage);
 
   const Level layout = read_level(file);
-  if (count_of(PieceKind::candy, layout) == 0) throw std::runtime_error("put the candies anywhere on the layout first");
-  Random random(arguments.size() > 4 ? std::stoull(arguments[4]) : 1);
-  const auto found = search(layout, std::stod(arguments[2]) / 100, std::stod(arguments[3]), random);
+  if (count_of(PieceKind::candy, layout) == 0)
+    throw std::runtime_error("put the candies anywhere on the layout first");
+  Random random(std::random_device{}());
+  const Aim aim{std::stod(arguments[2]) / 100, arguments.size() > 4 ? std::stoi(arguments[4]) : 0};
+  const auto found = search(layout, aim, std::stod(arguments[3]), random);
   if (!found) throw std::runtime_error("no placing with a solution was found");
-  print(solved(*found, false), file);
+  print(solved(*found, aim.long_drag > 0), file);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ Puzzle::Puzzle(const Level& level) {
         break;
       case PieceKind::mouth:
         for (const Piece& other : level.pieces) {
-          if (other.kind == kind && other.number == number && other.cell != cell) tile.other_mouth = spot_of(other.cell);
+          if (other.kind == kind && other.number == number && other.cell != cell)
+            tile.other_mouth = spot_of(other.cell);
         }
         break;
       default: tile.solid = true;
@@ -58,15 +59,16 @@ bool Puzzle::other_candy_at(Spot spot, int candy) const {
 
 bool Puzzle::allows(int candy, const Hop& hop) const {
   const Tile& tile = tiles_[hop.entered];
-  // A trail on a mouth only stops a candy that comes over a bridge.
-  const bool stopped_by_trail = tile.trail && (!hop.through_tunnel() || hop.cells > 1);
+  // A trail on a mouth only stops a candy that comes over a bridge or turns straight back.
+  const bool stopped_by_trail =
+      tile.trail && (!hop.through_tunnel() || hop.cells > 1 || hop.entered == last_left_[candy]);
   return !stopped_by_trail && tile.cage == 0 && (tile.animal == 0 || tile.animal == candy) &&
          !other_candy_at(hop.entered, candy) && !other_candy_at(hop.to, candy) && hop.to != place_of(candy);
 }
 
 void Puzzle::make(int candy, const Hop& hop) {
   tiles_[place_of(candy)].trail = true;
-  places_[candy] = hop.to;
+  last_left_[candy] = std::exchange(places_[candy], hop.to);
   const int pressed = std::exchange(tiles_[hop.to].button, 0);
   if (pressed == 0) return;
   for (Tile& tile : tiles_) {
@@ -79,7 +81,8 @@ bool solution_wins(const Level& level) {
   for (const auto& [candy, moves] : level.solution) {
     for (std::size_t at = 0; at < moves.size();) {
       if (candy > puzzle.candies() || puzzle.eaten(candy) || puzzle.caged(candy)) return false;
-      const auto hop = puzzle.reach(puzzle.place_of(candy), *std::ranges::find(kDirections, moves[at], &Direction::letter));
+      const auto hop = puzzle.reach(puzzle.place_of(candy),
+                                    *std::ranges::find(kDirections, moves[at], &Direction::letter));
       if (!hop || !puzzle.allows(candy, *hop)) return false;
       if (moves.substr(at, hop->cells) != std::string(hop->cells, moves[at])) return false;
       puzzle.make(candy, *hop);
@@ -92,7 +95,8 @@ bool solution_wins(const Level& level) {
 
 Level without_mechanics(Level level) {
   std::erase_if(level.pieces, [](const Piece& piece) {
-    return piece.kind == PieceKind::bridge || piece.kind == PieceKind::cage || piece.kind == PieceKind::button;
+    return piece.kind == PieceKind::bridge || piece.kind == PieceKind::cage ||
+           piece.kind == PieceKind::button;
   });
   for (Piece& piece : level.pieces) {
     if (piece.kind == PieceKind::mouth) piece.kind = PieceKind::stone;

@@ -62,6 +62,7 @@ class Puzzle {
 
   std::array<Tile, kSpots> tiles_{};
   std::array<Spot, 7> places_{};
+  std::array<Spot, 7> last_left_{};
   int candies_ = 0;
 };
 

@@ -12,18 +12,22 @@ Spot start_of_hop(const Puzzle& start, const Routes& routes, int candy, std::siz
 }
 
 /// Puts `stretch` in the place of the hops `first` to `last`, if the routes can then still be dragged.
-bool try_splice(const Puzzle& start, Routes& routes, int candy, std::size_t first, std::size_t last, const Route& stretch) {
+bool try_splice(const Puzzle& start, Routes& routes, int candy, std::size_t first, std::size_t last,
+                const Route& stretch) {
   Routes changed = routes;
   Route& route = changed[candy - 1];
-  const auto gap = route.erase(route.begin() + static_cast<long>(first), route.begin() + static_cast<long>(last) + 1);
+  const auto gap =
+      route.erase(route.begin() + static_cast<long>(first), route.begin() + static_cast<long>(last) + 1);
   route.insert(gap, stretch.begin(), stretch.end());
   if (!schedule(start, changed)) return false;
   routes = std::move(changed);
   return true;
 }
 
-/// The way with the fewest hops from the start of hop `first` to the end of hop `last`, clear of all the rest.
-Route shortest_stretch(const Puzzle& start, const Routes& routes, int candy, std::size_t first, std::size_t last) {
+/// The way with the fewest hops from the start of hop `first` to the end of hop `last`, clear of all the
+/// rest.
+Route shortest_stretch(const Puzzle& start, const Routes& routes, int candy, std::size_t first,
+                       std::size_t last) {
   std::array<bool, kSpots> closed{};
   for (int other = 1; other <= start.candies(); ++other) {
     closed[start.place_of(other)] = true;
@@ -49,7 +53,9 @@ bool cut_a_bend(const Puzzle& start, Routes& routes, int candy) {
     // A route is shortened from button to button, so that it still presses them.
     if (start[route[last].to].button == 0 && last + 1 < route.size()) continue;
     const Route stretch = shortest_stretch(start, routes, candy, first, last);
-    if (!stretch.empty() && stretch.size() <= last - first && try_splice(start, routes, candy, first, last, stretch)) return true;
+    if (!stretch.empty() && stretch.size() <= last - first &&
+        try_splice(start, routes, candy, first, last, stretch))
+      return true;
     first = last + 1;
   }
   return false;
@@ -68,7 +74,8 @@ bool add_a_bend(const Puzzle& start, Routes& routes, int candy) {
         bend.push_back(*hop);
         spot = hop->to;
       }
-      if (bend.size() == 3 && spot == straight.to && try_splice(start, routes, candy, at, at, bend)) return true;
+      if (bend.size() == 3 && spot == straight.to && try_splice(start, routes, candy, at, at, bend))
+        return true;
     }
   }
   return false;
@@ -95,7 +102,8 @@ std::optional<std::vector<Drag>> schedule(const Puzzle& start, const Routes& rou
       }
     }
   }
-  return puzzle.won() ? std::optional(drags) : std::nullopt;
+  const bool all_made = std::ranges::equal(made, routes, {}, {}, &Route::size);
+  return all_made && puzzle.won() ? std::optional(drags) : std::nullopt;
 }
 
 void straighten(const Puzzle& start, Routes& routes) {
@@ -104,9 +112,21 @@ void straighten(const Puzzle& start, Routes& routes) {
   }
 }
 
-void meander(const Puzzle& start, Routes& routes, int candy) {
-  while (add_a_bend(start, routes, candy)) {
+std::vector<Drag> wander(const Puzzle& start, const Routes& routes) {
+  std::vector<Drag> best;
+  for (int candy = 1; candy <= start.candies(); ++candy) {
+    Routes bent = routes;
+    while (add_a_bend(start, bent, candy)) {
+    }
+    best = std::ranges::max(best, schedule(start, bent).value(), {}, longest_of);
   }
+  return best;
+}
+
+int longest_of(const std::vector<Drag>& drags) {
+  std::size_t longest = 0;
+  for (const Drag& drag : drags) longest = std::max(longest, drag.moves.size());
+  return static_cast<int>(longest);
 }
 
 int length_of(const Routes& routes) {

@@ -14,9 +14,11 @@ std::optional<std::vector<Drag>> schedule(const Puzzle& start, const Routes& rou
 
 /// Cuts every needless bend out of routes that can be scheduled.
 void straighten(const Puzzle& start, Routes& routes);
-/// Adds bends to one route for as long as there is room, for the bonus of a long drag.
-void meander(const Puzzle& start, Routes& routes, int candy);
+/// The drags of these routes, with one of them bent to and fro for the bonus of the longest drag there is
+/// room for.
+std::vector<Drag> wander(const Puzzle& start, const Routes& routes);
 
 int length_of(const Routes& routes);
+int longest_of(const std::vector<Drag>& drags);
 
 }  // namespace quibbins::design

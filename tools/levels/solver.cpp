@@ -10,7 +10,6 @@ namespace {
 constexpr int kSatisfiable = 10;
 constexpr int kUnsatisfiable = 20;
 constexpr int kMostRetries = 300;
-constexpr int kPassagesPerMouth = 2;
 
 class Encoding {
  public:
@@ -24,6 +23,7 @@ class Encoding {
     add_links();
     for (const Stop& stop : stops_) {
       constrain_flow(stop);
+      forbid_turning_back(stop);
       if (puzzle_[stop.spot].cage != 0) constrain_cage(stop);
     }
   }
@@ -63,6 +63,7 @@ class Encoding {
     int later_than(int stage) const { return first_stage + stage; }
   };
   struct Link {
+    Spot from;
     const Stop* to;
     Hop hop;
     int taken;
@@ -86,9 +87,7 @@ class Encoding {
   void add_stops() {
     for (Spot spot = 0; spot < kSpots; ++spot) {
       if (puzzle_[spot].solid || puzzle_[spot].bridge) continue;
-      for (int copies = puzzle_[spot].other_mouth == kNowhere ? 1 : kPassagesPerMouth; copies > 0; --copies) {
-        stops_.push_back({spot, variables(1), variables(puzzle_.candies()), variables(stages_)});
-      }
+      stops_.push_back({spot, variables(1), variables(puzzle_.candies()), variables(stages_)});
     }
   }
 
@@ -106,17 +105,15 @@ class Encoding {
 
   void add_link(Stop& from, Stop& to, const Hop& hop) {
     const int taken = variables(1);
-    for (const std::size_t back : from.in) {
-      if (std::ranges::count(to.out, back) > 0) require({-taken, -links_[back].taken});
-    }
     from.out.push_back(links_.size());
     to.in.push_back(links_.size());
-    links_.push_back({&to, hop, taken});
+    links_.push_back({from.spot, &to, hop, taken});
     for (int candy = 1; candy <= puzzle_.candies(); ++candy) {
       require({-taken, -from.owned_by(candy), to.owned_by(candy)});
       require({-taken, from.owned_by(candy), -to.owned_by(candy)});
     }
-    for (int stage = 0; stage < stages_; ++stage) require({-taken, -from.later_than(stage), to.later_than(stage)});
+    for (int stage = 0; stage < stages_; ++stage)
+      require({-taken, -from.later_than(stage), to.later_than(stage)});
   }
 
   /// A stop that is used takes exactly one of these links, and any other stop none.
@@ -144,6 +141,14 @@ class Encoding {
     require({stop.owned_by(starts + ends)});
   }
 
+  void forbid_turning_back(const Stop& stop) {
+    for (const std::size_t in : stop.in) {
+      for (const std::size_t out : stop.out) {
+        if (links_[out].hop.entered == links_[in].from) require({-links_[in].taken, -links_[out].taken});
+      }
+    }
+  }
+
   /// A cage's cell is used only at a later stage than one of its buttons.
   void constrain_cage(const Stop& cage) {
     std::vector<int> some_button{-cage.used};
@@ -153,7 +158,8 @@ class Encoding {
       require({-opens, button.used});
       require({-opens, cage.later_than(0)});
       require({-opens, -button.later_than(stages_ - 1)});
-      for (int stage = 1; stage < stages_; ++stage) require({-opens, -button.later_than(stage - 1), cage.later_than(stage)});
+      for (int stage = 1; stage < stages_; ++stage)
+        require({-opens, -button.later_than(stage - 1), cage.later_than(stage)});
     }
     require(some_button);
   }
@@ -162,7 +168,8 @@ class Encoding {
   Route trace(const Stop& start, std::vector<int>& denial) {
     Route route;
     for (const Stop* stop = &start;;) {
-      const auto next = std::ranges::find_if(stop->out, [this](std::size_t link) { return links_[link].untraced; });
+      const auto next =
+          std::ranges::find_if(stop->out, [this](std::size_t link) { return links_[link].untraced; });
       if (next == stop->out.end()) return route;
       Link& link = links_[*next];
       link.untraced = false;

@@ -9,7 +9,7 @@ struct Verdict {
   bool impossible = false;       ///< With neither, the solver gave up.
 };
 
-/// Looks for a solution that needs no item and passes no tunnel more than twice the same way.
+/// Looks for a solution that needs no item and passes no tunnel twice the same way.
 /// `effort` bounds the search, in the SAT solver's conflicts.
 Verdict solve(const Level& level, int effort = 1'000'000);
 

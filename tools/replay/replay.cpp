@@ -170,7 +170,8 @@ Json Replay::globals(Words& /*words*/) {
               {"pause", int{global.pause}},
               {"tut", int{global.tut}},
               {"adcounter", global.adcounter}};
-  for (const Saved* saved : global.saved()) values[saved->key.substr(saved->key.find('.') + 1)] = number(saved->value);
+  for (const Saved* saved : global.saved())
+    values[saved->key.substr(saved->key.find('.') + 1)] = number(saved->value);
   return values;
 }
 

@@ -1,0 +1,111 @@
+#include "headless/monkey.h"
+#include "support/playing.h"
+
+namespace quibbins {
+namespace {
+
+/// Plays by touch alone, and keeps its own account of the candy.
+struct Completionist : Playing {
+  /// Drags the room until something is in the middle of the screen, or as near to it as the room allows.
+  void scroll_to(std::string_view type) {
+    for (int drags = 0; drags < 12; ++drags) {
+      const Point gap = the(type).position() - game().view.centre();
+      press(on_screen(540, 760));
+      move(on_screen(540 - std::clamp(gap.x, -400.0, 400.0), 760 - std::clamp(gap.y, -250.0, 250.0)));
+      step();
+      release();
+      if (game().view.box().contains(the(type).position()) &&
+          std::abs(the(type).x - game().view.centre().x) < 200)
+        return;
+    }
+  }
+
+  void enter_from_map(int level) {
+    const Group group = Group::of_level(level);
+    if (distance(the(group.castle_name()).position(), game().view.centre()) > 0)
+      scroll_to(group.castle_name());
+    tap(group.castle_name());
+    step(45);
+    ASSERT_EQ(room(), group.room_name());
+    tap(on_screen(540, 525));
+    step(25);
+  }
+
+  void win() {
+    step(50);
+    for (const char* ok : {"tutok1", "tutok2", "tutok3", "tutok4"}) {
+      if (count(ok) == 0) continue;
+      tap(ok);
+      ++tutorials;
+    }
+    ASSERT_TRUE(play_solution()) << room();
+    step(160);
+    ASSERT_TRUE(global().playerwon) << room();
+    candy += global().ingamescore;
+  }
+
+  void come_back_later() {
+    outside.clock.pass_hours(12);
+    relaunch();
+    step();
+    const double before = global().totalcandy;
+    tap("present_obj");
+    step(25);
+    candy += global().totalcandy - before;
+  }
+
+  void buy_clippers() {
+    tap(on_screen(100, 1800));
+    candy -= global().prize_schaar_items;
+    press(the("schaar_ShopObj").position());
+    move({250, 1500});
+    release();
+    back();
+  }
+
+  double candy = 0;
+  int tutorials = 0;
+};
+
+TEST(WholeGame, IsPlayedToItsEndByTouchFromAnEmptySave) {
+  Completionist game;
+  for (int level = 1; level <= kLevelCount; ++level) {
+    if (game.room() == kWorldMapRoom) {
+      ASSERT_NO_FATAL_FAILURE(game.enter_from_map(level));
+    }
+    ASSERT_EQ(game.room(), level_room_name(level));
+    ASSERT_NO_FATAL_FAILURE(game.win());
+
+    const bool goes_home = level % kLevelsPerGroup == 0 && level < kLevelCount;
+    game.tap(game.on_screen(goes_home ? 190 : 890, 1690));
+    if (level == kLevelsPerGroup) game.buy_clippers();
+    if (level % 22 == 0) game.come_back_later();
+  }
+
+  EXPECT_EQ(game.room(), kWorldMapRoom);
+  game.relaunch();
+  EXPECT_EQ(game.global().gamelvlprogress, 121);
+  EXPECT_EQ(game.global().totalcandy, game.candy);
+  EXPECT_GE(game.global().schaar_items, 1);
+  EXPECT_EQ(game.tutorials, 4);
+}
+
+TEST(Levels, EachIsWonByItsSolutionInBothViews) {
+  for (const int zoomout : {0, 1}) {
+    Playing game(save_with({{"tut1", 1}, {"tut2", 1}, {"tut3", 1}, {"tut4", 1}, {"zoomout", zoomout}}));
+    for (int level = 1; level <= kLevelCount; ++level) {
+      game.enter(level_room_name(level));
+      game.step(30);
+      EXPECT_TRUE(game.play_solution() && game.global().playerwon) << game.room();
+    }
+  }
+}
+
+class Monkeys : public testing::TestWithParam<int> {};
+
+TEST_P(Monkeys, BreakNothing) { Monkey(GetParam()).play(10'000); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkeys, testing::Range(1, 5));
+
+}  // namespace
+}  // namespace quibbins

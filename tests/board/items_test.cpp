@@ -1,0 +1,142 @@
+#include "state/items.h"
+#include "support/playing.h"
+
+namespace quibbins {
+namespace {
+
+using testing::ElementsAre;
+
+/// Two of each item, and the tray open.
+struct WithTray : OnBoard {
+  explicit WithTray(std::string_view board)
+      : OnBoard(board, save_with({{"schaar_items", 2},
+                                  {"bom_items", 2},
+                                  {"golden_candy_items", 2},
+                                  {"bottle_items", 2},
+                                  {"portableb_items", 2}})) {
+    open_tray();
+  }
+
+  void open_tray() {
+    tap("bagpack_obj");
+    step(30);
+  }
+  void hold_over(Item item, Point place) {
+    press(the(kind_of(item).icon_type).position());
+    move(place);
+    step();
+  }
+  void use(Item item, Cell cell) {
+    hold_over(item, centre_of(cell));
+    release();
+  }
+  double saved_count(Item item) { return saved(kind_of(item).count(global()).key.substr(7)).value(); }
+};
+
+TEST(ItemTray, TakesTheWholeRoomWhileOpenAndClosesAtAPressOnTheBoard) {
+  WithTray game{"C1 .. A1"};
+  EXPECT_EQ(game.the("bagpack_obj").position(), (Point{970, 1785}));
+  EXPECT_EQ(game.count("scroll_obj"), 9);
+  EXPECT_EQ(game.the("portablebridge_item_obj").x, 750);
+  EXPECT_EQ(game.game().view.width, kScreenWidth);
+  EXPECT_THAT(game.texts(), testing::Contains("2").Times(5));
+
+  game.lead(1, "R");
+  game.step(10);
+  EXPECT_EQ(game.count("scroll_obj") + game.count("bom_item_obj"), 0);
+  EXPECT_FALSE(game.global().zoomout);
+  EXPECT_EQ(game.times_heard(Sound::tray_close), 0);
+}
+
+TEST(Items, OneThatIsDroppedOnTheWrongThingFliesBackUnused) {
+  const std::pair<Item, int> cases[] = {{Item::clippers, 0}, {Item::clippers, 4}, {Item::bomb, 2},
+                                        {Item::bomb, 4},     {Item::bomb, 6},     {Item::golden_candy, 0},
+                                        {Item::bridge, 2},   {Item::bridge, 8}};
+  WithTray game{"() .. %% .. || .. G1\n..\nC1 .. A1"};
+  for (int refusals = 0; const auto& [item, column] : cases) {
+    const Point slot = game.the(kind_of(item).icon_type).position();
+    game.use(item, {column, 0});
+    game.step(16);
+    EXPECT_EQ(game.the(kind_of(item).icon_type).position(), slot);
+    EXPECT_EQ(game.saved_count(item), 2);
+    EXPECT_EQ(game.times_heard(Sound::confirm_click), ++refusals);
+  }
+  EXPECT_EQ(game.count("obj_rock"), 4);
+}
+
+TEST(Items, TheClippersCutAtOnceTheBombTakesNineFramesAndEachUseIsSaved) {
+  WithTray game{"C1 %% .. () .. %% A1"};
+  game.hold_over(Item::clippers, centre_of({1, 0}) + Point{20, 20});
+  EXPECT_EQ(game.the("select_obj").position(), centre_of({1, 0}));
+  game.release();
+  EXPECT_EQ(game.count("small_leaf"), 7);
+  EXPECT_EQ(game.saved_count(Item::clippers), 1);
+
+  game.use(Item::bomb, {3, 0});
+  game.step(8);
+  EXPECT_EQ(game.count("obj_rock"), 2);
+  game.step();
+  EXPECT_EQ(game.count("obj_rock"), 1);
+
+  game.use(Item::clippers, {5, 0});
+  game.step(2);
+  EXPECT_EQ(game.count("heggenschaar_item_obj") + game.count("select_obj"), 0);
+  EXPECT_EQ(game.the("bom_item_obj").x, 150);
+  EXPECT_TRUE(game.drag(1, "RRRRRR"));
+}
+
+TEST(Items, APlacedBridgeCarriesLikeAFixedOne) {
+  WithTray game{".. C2\nC1 .. A1\n.. A2"};
+  game.use(Item::bridge, {1, 1});
+  game.step(10);
+  game.use(Item::bridge, {1, 1});
+  EXPECT_EQ(game.saved_count(Item::bridge), 1);
+  game.drag(1, "RR");
+  game.drag(2, "DD");
+  EXPECT_TRUE(game.global().playerwon);
+}
+
+TEST(Items, ARestingOneReachesNoPieceOfTheBottomRow) {
+  WithTray game{"C1\n..\n..\n..\n..\n..\n..\n..\n..\n%% () () A1 () () %% ()"};
+  game.tap(Point{880, 1880});
+  for (const ItemKind& kind : kItemKinds) EXPECT_EQ(kind.count(game.global()), 2) << kind.word;
+}
+
+TEST(Items, AGoldenCandyFliesACagedCandyOverABridgeWithoutATrail) {
+  WithTray game{"C1G1 == .. == A1\nC2 .. .. .. A2"};
+  game.candy(1).old_angle = 0;
+  game.use(Item::golden_candy, {4, 0});
+  EXPECT_EQ(game.candy(1).alpha, 1);
+  EXPECT_EQ(game.count("candy_drawer"), 0);
+  game.step(25);
+  EXPECT_TRUE(game.candy(1).eaten);
+  EXPECT_EQ(game.count("anTrace_obj") + game.global().ingamescore, 0);
+
+  game.use(Item::golden_candy, {4, 0});
+  EXPECT_EQ(game.saved_count(Item::golden_candy), 1);
+  EXPECT_EQ(game.times_heard(Sound::confirm_click), 0);
+}
+
+TEST(Items, ABottleWinsAnyBoardForNoScoreAndTheProgressIsKept) {
+  WithTray game{"C1 .. T1 B1 == () A2\nC2G1 () () () ()\n.. T1 .. == .. A1 C3 A3"};
+  game.drag(1, "R");
+  game.step(20);
+  game.open_tray();
+  game.use(Item::bottle, {3, 9});
+  game.step(10);
+  EXPECT_EQ(game.saved_count(Item::bottle), 2) << "the bottom row is outside its band";
+  game.use(Item::bottle, {4, 0});
+  EXPECT_EQ(game.count("bagpack_obj"), 0);
+  game.step(250);
+
+  EXPECT_EQ(game.times_heard(Sound::woosh), 3);
+  EXPECT_EQ(game.count("obj_Gate"), 1);
+  EXPECT_THAT(game.texts(), ElementsAre("0", "Level 1", "0"));
+  EXPECT_EQ(game.drawn(Sprite::equal_sprite).size(), 1U);
+  game.relaunch();
+  EXPECT_EQ(game.global().gamelvlprogress, 2);
+  EXPECT_EQ(game.global().bottle_items, 1);
+}
+
+}  // namespace
+}  // namespace quibbins

@@ -1,0 +1,96 @@
+#include "runtime/ini_file.h"
+#include "state/items.h"
+#include "support/playing.h"
+
+namespace quibbins {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+TEST(StartUp, AFirstRunStandsOnTheMapWithTheDefaults) {
+  Playing game;
+  Globals& global = game.global();
+  EXPECT_EQ(game.game().room_number(), 3);
+  EXPECT_EQ(global.saved().size(), 521U);
+  EXPECT_EQ(global.gamelvlprogress, 1);
+  EXPECT_EQ(global.musicvol, 100);
+  std::vector<double> prices;
+  for (const ItemKind& kind : kItemKinds) prices.push_back(kind.price(global));
+  EXPECT_THAT(prices, testing::ElementsAre(200, 300, 600, 2000, 500));
+  EXPECT_EQ(game.game().find_room("Level_120"), 123);
+  EXPECT_EQ(game.game().find_room("level1_15_room"), 125);
+  EXPECT_EQ(game.game().find_room("level106_120_room"), 132);
+}
+
+TEST(SaveFile, DamageCostsOnlyItsOwnLine) {
+  const std::pair<std::string, double> cases[] = {
+      {"[gamedata]\nglobal.gamelvlprogress=0", 0},
+      {"\xEF\xBB\xBF[gamedata]\r\n global.gamelvlprogress = \"7.000000\"\r\n", 7},
+      {"[gamedata]\n\0\0junk\nglobal.gamelvlprogress=7"s, 7},
+      {"[options]\n[gamedat\nglobal.gamelvlprogress=7", 7},
+      {"[options]\nglobal.gamelvlprogress=7", 1},
+      {"[gamedata]\ngamelvlprogress=7", 1},
+      {"[gamedata]\nglobal.gamelvlprogress=7x", 1},
+      {"[gamedata]\nglobal.gamelvlprogress=nan", 1},
+      {"[gamedata]\nglobal.gamelvlprogress=1e999", 1},
+      {"[gamedata]\nglobal.gamelvlprogress=", 1}};
+  for (const auto& [text, progress] : cases) {
+    Playing game(text);
+    EXPECT_EQ(game.global().gamelvlprogress, progress) << text;
+    game.relaunch();
+    EXPECT_EQ(game.global().gamelvlprogress, progress) << "after a write: " << text;
+  }
+}
+
+TEST(SaveFile, EveryNumberReadsBackEqualAndUnknownLinesSurvive) {
+  Playing game("; mine\n[mods]\nhat=tall\n");
+  for (const double value : {0.1, -5.0, 1e308, 4.9e-324, 1798292253.0333333}) {
+    game.global().totalcandy = value;
+    game.game().save_file.save({&game.global().totalcandy});
+    game.relaunch();
+    EXPECT_EQ(game.global().totalcandy, value);
+  }
+  EXPECT_THAT(game.outside.file.text, HasSubstr("; mine\n[mods]\nhat=tall\n"));
+}
+
+TEST(SaveFile, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+  Playing game(save_with({{"totalcandy", 900}, {"lasttime", 1.8e9}}));
+  const std::string before = game.outside.file.text;
+  game.outside.file.readable = false;
+  game.relaunch();
+  game.outside.file.readable = true;
+  game.start_board("C1 .. A1");
+  game.drag(1, "RR");
+  game.relaunch();
+
+  EXPECT_EQ(game.outside.file.text, before);
+  EXPECT_THAT(game.outside.device.lines, testing::Contains("data.ini could not be written"));
+}
+
+TEST(SaveFile, ValuesOutOfRangeAreUsedAsStoredInEveryRoom) {
+  for (const double value : {1e308, -1e308, -5.0, 0.5}) {
+    Playing game;
+    for (Saved* variable : game.global().saved()) variable->value = value;
+    game.game().save_file.save(game.global().saved());
+    game.relaunch();
+    for (const char* room : {"LevelSelect", "level1_15_room", "level106_120_room", "Shop", "OptionsRoom"}) {
+      game.enter(room);
+      game.step(2);
+    }
+    EXPECT_EQ(game.global().totalcandy, value);
+
+    game.start_board("C1 .. A1");
+    game.tap("bagpack_obj");
+    game.back();
+    game.step(20);
+    game.tap("Option_button");
+    game.tap("Pause_button");
+    game.drag(1, "RR");
+    game.step(200);
+    EXPECT_TRUE(game.global().playerwon);
+  }
+}
+
+}  // namespace
+}  // namespace quibbins
