@@ -16,6 +16,8 @@ constexpr double kSlotWidth = 150;
 constexpr double kHighRow = 1785;
 constexpr double kLowRow = 1855;
 constexpr double kClosesAbove = 1700;
+/// Its picture less the handle, so that a drag that ends on the bottom row does not open it.
+constexpr Shape kBagShape = Shape::fixed({-15, -50, 115, 70});
 
 /// One strip of the tray.
 class scroll_obj final : public GameObject {
@@ -31,7 +33,7 @@ class scroll_obj final : public GameObject {
 
 void bagpack_obj::on_create() {
   sprite = Sprite::bagpack_spr;
-  shape = Shape::picture();
+  shape = kBagShape;
   depth = depths::kItemBag;
   move_to({kClosedX, kFirstRow});
   set_scale(0.7);
@@ -81,7 +83,7 @@ void bagpack_obj::on_step() {
   y = global.itemy;
   slide();
   lay_out_icons();
-  shape = global.pause ? Shape::none() : Shape::picture();
+  shape = global.pause ? Shape::none() : kBagShape;
 }
 
 void bagpack_obj::slide() {

@@ -50,7 +50,7 @@ class Vergroot_button final : public LevelButton {
   }
 
   void on_step() override {
-    if (!global.pause) follow_camera();
+    if (!global.pause || global.zoomout) follow_camera();
     shrink_while_paused();
   }
 

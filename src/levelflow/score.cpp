@@ -50,6 +50,7 @@ class Score_candy final : public GameObject {
                           Sprite::citroen_blue, Sprite::citroen, Sprite::napoleon, Sprite::napoleon_blue,
                           Sprite::napoleon_green});
     shape = Shape::square(30);
+    collides_with = &world.types.named("Score_bag");
     depth = depths::kScoreCandy;
     set_scale(0);
     angle = random.below(359);
@@ -59,9 +60,7 @@ class Score_candy final : public GameObject {
 
   void on_alarm(int which) override {
     if (which == kLand) land();
-    if (which != kLaunch) return;
-    collides_with = &world.types.named("Score_bag");
-    move_towards(world.first<obj_score_draw>()->bag->position(), 30);
+    if (which == kLaunch) move_towards(world.first<obj_score_draw>()->bag->position(), 30);
   }
 
   void on_step() override {

@@ -11,6 +11,7 @@ namespace {
 constexpr double kTextWidth = 780;
 constexpr double kLineHeight = 68;
 constexpr double kKeyRowHeight = 130;
+constexpr Rgb kCaret{47, 155, 240};
 constexpr std::size_t kLongestAnswer = 4096;
 
 std::vector<std::string> wrapped(std::string_view message) {
@@ -115,8 +116,11 @@ void Dialog::draw(Canvas& canvas) const {
 
   if (field_ != Field::none) {
     const std::string shown = field_ == Field::masked ? std::string(answer_.size(), '*') : answer_;
-    canvas.sprite(Sprite::prompt_field, centre_ + Point{0, 20});
-    canvas.text(Font::prompt, visible_end(shown + "|"), centre_ + Point{0, 20});
+    const std::string_view text = visible_end(shown);
+    const Point field = centre_ + Point{0, 20};
+    canvas.sprite(Sprite::prompt_field, field);
+    canvas.text(Font::prompt, text, field);
+    canvas.rectangle(Box{4, -30, 8, 30} + field + Point{text_width(Font::prompt, text) / 2, 0}, kCaret, 1);
   }
 
   for (const Key& key : keys_) {

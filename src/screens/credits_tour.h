@@ -12,8 +12,9 @@ class CreditsTour {
 
   /// Heads for a page, 0 to 2.
   void turn_to(int page) {
+    if (page == stage) return;
     back = page < stage;
-    arrived_ &= page == stage;
+    arrived_ = false;
     stage = page;
   }
 

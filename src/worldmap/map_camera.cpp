@@ -1,5 +1,7 @@
 #include "worldmap/map_camera.h"
 
+#include <algorithm>
+
 #include "worldmap/types.h"
 
 namespace quibbins {
@@ -21,6 +23,11 @@ void centre_on(double target, double& place, double size, double longest_step) {
 }
 
 }  // namespace
+
+void Level_scroller::on_global_hold() {
+  world.view.x = std::min(world.view.x, world.room().width - kScreenWidth);
+  world.view.y = std::min(world.view.y, world.room().height - kScreenHeight);
+}
 
 void Level_scroller::on_step() {
   if (!zooming()) {

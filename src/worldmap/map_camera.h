@@ -15,6 +15,7 @@ class Level_scroller final : public GameObject {
 
  private:
   void on_create() override { world.create("Level_drawer"); }
+  void on_global_hold() override;
   void on_step() override;
 
   void zoom();

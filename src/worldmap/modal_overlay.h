@@ -20,6 +20,7 @@ class ModalOverlay : public GameObject {
   void on_destroy() override {
     world.destroy_all<GrowInButton>();
     world.activate_all();
+    world.view = view_before_;
   }
 
   template <class Button>
@@ -28,6 +29,9 @@ class ModalOverlay : public GameObject {
     button.sprite = picture;
     button.depth = depths::kDialogButton;
   }
+
+ private:
+  const View view_before_ = world.view;
 };
 
 }  // namespace quibbins

@@ -6,24 +6,23 @@ namespace {
 
 /// Plays by touch alone, and keeps its own account of the candy.
 struct Completionist : Playing {
-  /// Drags the room until something is in the middle of the screen, or as near to it as the room allows.
-  void scroll_to(std::string_view type) {
-    for (int drags = 0; drags < 12; ++drags) {
-      const Point gap = the(type).position() - game().view.centre();
-      press(on_screen(540, 760));
-      move(on_screen(540 - std::clamp(gap.x, -400.0, 400.0), 760 - std::clamp(gap.y, -250.0, 250.0)));
+  /// Drags the map until a castle is in the middle of the screen.
+  void scroll_to(std::string_view castle) {
+    for (int drags = 0; drags < 20; ++drags) {
+      // A drag that starts on a castle would open it.
+      Point start{540, 500};
+      while (game().at<Instance>(game().view.to_room(start)) != nullptr) start.y += 100;
+      const Point gap = the(castle).position() - game().view.centre();
+      press(game().view.to_room(start));
+      move(game().view.to_room(start - Point{std::clamp(gap.x, -400.0, 400.0), std::clamp(gap.y, -400.0, 400.0)}));
       step();
       release();
-      if (game().view.box().contains(the(type).position()) &&
-          std::abs(the(type).x - game().view.centre().x) < 200)
-        return;
     }
   }
 
   void enter_from_map(int level) {
     const Group group = Group::of_level(level);
-    if (distance(the(group.castle_name()).position(), game().view.centre()) > 0)
-      scroll_to(group.castle_name());
+    scroll_to(group.castle_name());
     tap(group.castle_name());
     step(45);
     ASSERT_EQ(room(), group.room_name());

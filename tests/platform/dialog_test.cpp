@@ -19,7 +19,7 @@ TEST(Dialog, IsAnsweredByTouchAloneAndNeverDrawsAMaskedAnswer) {
 
   Canvas canvas;
   dialog.draw(canvas);
-  EXPECT_THAT(canvas.texts(), testing::Contains("******|"));
+  EXPECT_THAT(canvas.texts(), testing::Contains("******"));
   EXPECT_THAT(canvas.texts(), testing::Each(testing::Not(testing::HasSubstr("ulip"))));
 
   tap(dialog, kT, kOk);

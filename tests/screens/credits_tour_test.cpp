@@ -73,6 +73,16 @@ TEST(CreditsTour, APagesButtonsGoWithinFourFramesEvenWhileFadingIn) {
   }
 }
 
+TEST(CreditsTour, ADoubleTapTurnsOnePage) {
+  OnTour game;
+  game.turn("credits_knop", "Producer");
+  game.turn("next_stage0", "Artist");
+  game.step(20);
+  game.tap("back_stage1");
+  game.turn("back_stage1", "Producer");
+  EXPECT_EQ(game.game().view.corner(), (Point{470, 520}));
+}
+
 TEST(CreditsTour, BackFromTheFirstPageRestoresTheRoom) {
   OnTour game;
   game.turn("credits_knop", "Producer");
