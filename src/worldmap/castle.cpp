@@ -4,6 +4,7 @@
 #include "widgets/buttons.h"
 #include "worldmap/layers.h"
 #include "worldmap/map_camera.h"
+#include "worldmap/present.h"
 #include "worldmap/types.h"
 
 namespace quibbins {
@@ -78,7 +79,8 @@ class Castle final : public GameObject {
   }
 
   bool finger_on_a_button() const {
-    return std::ranges::any_of(std::array{kCornerSignBox, kTopLeftBox, kBelowTopLeftBox, kTopRightBox},
+    return finger_on_present(world) ||
+           std::ranges::any_of(std::array{kCornerSignBox, kTopLeftBox, kBelowTopLeftBox, kTopRightBox},
                                [this](const Box& box) { return world.pointer_in(box); });
   }
 

@@ -1,4 +1,6 @@
 // The present for a player who comes back. All of it keeps its place on the screen while the map scrolls.
+#include "worldmap/present.h"
+
 #include <utility>
 
 #include "state/items.h"
@@ -127,6 +129,8 @@ class present_obj final : public GameObject {
 };
 
 }  // namespace
+
+bool finger_on_present(const World& world) { return world.at<present_obj>(world.pointer()) != nullptr; }
 
 void add_present_types(Registry& types) {
   types.add<present_obj>("present_obj");

@@ -126,6 +126,17 @@ TEST(Present, ComesAfter12HoursAndIsOfferedUntilItHasArrived) {
   EXPECT_FALSE(offered_after(0));
 }
 
+TEST(Present, KeepsATapFromTheCastleBeneathIt) {
+  Playing game(save_with({{"gamelvlprogress", 110}}));
+  game.outside.clock.pass_hours(12);
+  game.enter(kWorldMapRoom);
+  game.step();
+  ASSERT_TRUE(game.the("level31_45").bounds().contains(game.the("present_obj").position()));
+  game.tap("present_obj");
+  game.step(60);
+  EXPECT_EQ(game.room(), kWorldMapRoom);
+}
+
 TEST(Present, HoldsOneItemOr50To200CandyAndSavesIt) {
   Playing game;
   const auto items = [&] {
