@@ -16,8 +16,8 @@ constexpr double kSlotWidth = 150;
 constexpr double kHighRow = 1785;
 constexpr double kLowRow = 1855;
 constexpr double kClosesAbove = 1700;
-/// Its picture less the handle, so that a drag that ends on the bottom row does not open it.
-constexpr Shape kBagShape = Shape::fixed({-15, -50, 115, 70});
+/// Its picture less the top, so that a drag that ends on the bottom row does not open it.
+constexpr Shape kBagShape = Shape::fixed({-15, -58, 155, 60});
 
 /// One strip of the tray.
 class scroll_obj final : public GameObject {

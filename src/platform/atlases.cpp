@@ -27,6 +27,15 @@ std::vector<Record> read_records(std::istream& file, std::size_t count) {
   return records;
 }
 
+using Pieces = std::span<const atlas::Piece>;
+
+/// Those whose `field` has the value, of pieces that are sorted by it in that order.
+template <class Field, class Order>
+Pieces with(Pieces pieces, Field atlas::Piece::*field, Field value, Order order) {
+  return {std::ranges::lower_bound(pieces, value, order, field),
+          std::ranges::upper_bound(pieces, value, order, field)};
+}
+
 }  // namespace
 
 Atlases::Atlases(SDL_Renderer* renderer, std::filesystem::path assets)
@@ -57,12 +66,11 @@ Atlases::Frame Atlases::frame(Sprite sprite, int index, double magnification) {
   const Frame& all = sprites_[static_cast<std::size_t>(sprite)];
   if (all.pages.empty()) open(info(sprite).atlas);
 
-  const std::span<const atlas::Piece> forms =
-      std::ranges::equal_range(all.pieces, index % info(sprite).frames, {}, &atlas::Piece::frame);
+  const Pieces forms = with(all.pieces, &atlas::Piece::frame, index % info(sprite).frames, std::less{});
   if (forms.empty()) return {};
   float density = forms.front().density;
   while (density > forms.back().density && density / 2 * kAllowedStretch >= magnification) density /= 2;
-  return {std::ranges::equal_range(forms, density, std::greater{}, &atlas::Piece::density), all.pages};
+  return {with(forms, &atlas::Piece::density, density, std::greater{}), all.pages};
 }
 
 void Atlases::load(Page& page) {

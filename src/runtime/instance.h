@@ -135,8 +135,8 @@ template <class T>
 class Handle {
  public:
   Handle() = default;
-  Handle(T& instance)
-      : owner_(instance.weak_from_this()), instance_(&instance) {}  // NOLINT(google-explicit-constructor)
+  // NOLINTNEXTLINE(google-explicit-constructor)
+  Handle(T& instance) : owner_(instance.weak_from_this()), instance_(&instance) {}
 
   explicit operator bool() const { return !owner_.expired() && instance_->alive(); }
   T* operator->() const { return instance_; }

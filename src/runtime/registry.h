@@ -37,8 +37,8 @@ struct ObjectType {
 struct TypeName {
   TypeName(const char* text) : name(text) {}             // NOLINT(google-explicit-constructor)
   TypeName(std::string text) : name(std::move(text)) {}  // NOLINT(google-explicit-constructor)
-  TypeName(std::string_view text, std::string_view parent_name = {},
-           int member = 0)  // NOLINT(google-explicit-constructor)
+  // NOLINTNEXTLINE(google-explicit-constructor)
+  TypeName(std::string_view text, std::string_view parent_name = {}, int member = 0)
       : name(text), parent(parent_name), number(member) {}
 
   std::string name;

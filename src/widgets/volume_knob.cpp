@@ -67,7 +67,7 @@ void VolumeKnob::draw_slider(Canvas& canvas, Point track_start) const {
   } else {
     canvas.sprite(Sprite::bom_spr_ani, icon, {.frame = static_cast<int>(world.frames_run()), .scale = 0.5});
   }
-  canvas.text(Font::font_options, number_text(volume_), track_start + Point{kTravel + 96, 0}, {.scale = 0.8});
+  canvas.text(Font::font_options, number_text(volume_), track_start + Point{kTravel + 96, 0}, {.scale = 0.7});
 }
 
 }  // namespace quibbins

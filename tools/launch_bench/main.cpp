@@ -58,7 +58,7 @@ Launch report(const char* what, std::vector<Launch>& runs) {
 }  // namespace
 }  // namespace quibbins
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace quibbins;
   if (argc > 1) std::string_view(argv[1]) == "map" ? show_map() : show_empty_window();
 
@@ -72,4 +72,7 @@ int main(int argc, char** argv) {
   }
   const double baseline = report("empty window", empty).milliseconds;
   std::printf("ratio %.2f\n", report("world map", map).milliseconds / baseline);
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "%s\n", error.what());
+  return 1;
 }
