@@ -17,8 +17,9 @@ Level read_level(const std::filesystem::path& file) {
 
 LevelLibrary::LevelLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {
   for (int number = 1; number <= kLevelCount; ++number) {
-    if (!exists(file_of(number)))
+    if (!exists(file_of(number))) {
       throw std::runtime_error("an asset is missing: " + file_of(number).string());
+    }
   }
 }
 

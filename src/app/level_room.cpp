@@ -40,8 +40,9 @@ void place_pieces(World& world, std::vector<Piece> pieces) {
 
 void fill(World& world, const Level& level) {
   place_pieces(world, level.pieces);
-  for (const char* control : {"bagpack_obj", "Pause_button", "Restart_button", "obj_game_init"})
+  for (const char* control : {"bagpack_obj", "Pause_button", "Restart_button", "obj_game_init"}) {
     world.create(control);
+  }
   if (level.tutorial != 0) world.create("rupsspawn" + std::to_string(level.tutorial));
 }
 

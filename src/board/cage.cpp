@@ -41,8 +41,9 @@ void CageButton::on_create() {
 }
 
 void CageButton::on_step() {
-  if (locked || (world.meeting<TrailGlow>(*this) == nullptr && world.meeting<Candy>(*this) == nullptr))
+  if (locked || (world.meeting<TrailGlow>(*this) == nullptr && world.meeting<Candy>(*this) == nullptr)) {
     return;
+  }
   Candy& nearest = *world.nearest<Candy>(position());
   if (nearest.flytocandy) return;
 

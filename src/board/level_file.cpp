@@ -22,8 +22,9 @@ class Parser {
       std::istringstream words(line.substr(0, line.find('#')));
       read_line({std::istream_iterator<std::string>(words), {}});
     }
-    if (std::ssize(row_lines_) != kRows)
+    if (std::ssize(row_lines_) != kRows) {
       refuse("the board has " + std::to_string(row_lines_.size()) + " rows, not 10");
+    }
     for (const Piece& piece : level_.pieces) check(piece);
     return level_;
   }
@@ -36,8 +37,9 @@ class Parser {
   void read_line(const Words& words) {
     if (words.empty()) return;
     if (words[0] == "tutorial") {
-      if (words.size() != 2 || words[1].size() != 1 || !is_number(words[1][0], '4'))
+      if (words.size() != 2 || words[1].size() != 1 || !is_number(words[1][0], '4')) {
         refuse("the tutorials are 1 to 4");
+      }
       level_.tutorial = words[1][0] - '0';
     } else if (words[0] == "solution") {
       std::for_each(words.begin() + 1, words.end(), [this](const std::string& word) { read_drag(word); });
@@ -88,8 +90,9 @@ class Parser {
     const long twins = count(piece.kind, piece.number);
     if (piece.kind == PieceKind::candy) {
       if (twins > 1) refuse("candy " + number + " stands more than once");
-      if (piece.number > 1 && count(piece.kind, piece.number - 1) == 0)
+      if (piece.number > 1 && count(piece.kind, piece.number - 1) == 0) {
         refuse("there is a gap in the candies' numbers before " + number);
+      }
       if (count(PieceKind::animal, piece.number) == 0) refuse("candy " + number + " has no animal");
     } else if (piece.kind == PieceKind::animal) {
       if (twins > 1) refuse("animal " + number + " stands more than once");

@@ -13,8 +13,10 @@ class Ads_init final : public GameObject {
 
   void on_create() override {
     ads_.initialise(game.settings.ad_unit_id);
-    if (level_of_room(world.room_number()) <= kLevelsWithoutAdverts || ++global.adcounter != kStartsPerAdvert)
+    if (level_of_room(world.room_number()) <= kLevelsWithoutAdverts ||
+        ++global.adcounter != kStartsPerAdvert) {
       return;
+    }
     ads_.load_interstitial();
     global.adcounter = 0;
   }
@@ -30,8 +32,9 @@ class Ads_init final : public GameObject {
 
   void on_sdk_event(const SdkEvent& event) override {
     device_.log("Social async event...");
-    if (event.type == "interstitial_load")
+    if (event.type == "interstitial_load") {
       device_.log(event.loaded ? "Interstitial loaded" : "Interstitial failed to load!");
+    }
   }
 
   AdsSdk& ads_ = world.services.ads;

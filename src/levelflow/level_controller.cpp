@@ -21,8 +21,9 @@ class obj_game_init final : public GameObject {
     drawer_ = world.create<obj_drawer_nietverwijderen>({1, 2});
     reset_globals();
     for (int row = 0; row < kRows; ++row) {
-      for (int column = 0; column < kColumns; ++column)
+      for (int column = 0; column < kColumns; ++column) {
         world.create("gamefield_obj", centre_of({column, row}) - Point{2, 0});
+      }
     }
     world.sounds.stop(Sound::winmusic123);
     restart_music(Sound::music_track);

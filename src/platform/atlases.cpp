@@ -30,8 +30,8 @@ std::vector<Record> read_records(std::istream& file, std::size_t count) {
 using Pieces = std::span<const atlas::Piece>;
 
 /// Those whose `field` has the value, of pieces that are sorted by it in that order.
-template <class Field, class Order>
-Pieces with(Pieces pieces, Field atlas::Piece::*field, Field value, Order order) {
+template <class Field, class Value, class Order>
+Pieces with(Pieces pieces, Field atlas::Piece::*field, Value value, Order order) {
   return {std::ranges::lower_bound(pieces, value, order, field),
           std::ranges::upper_bound(pieces, value, order, field)};
 }

@@ -25,8 +25,9 @@ void TokenLogin::log_in(const Permissions& /*read_permissions*/, int /*login_typ
 void TokenLogin::graph_request(const std::string& path, const std::string& method,
                                const Parameters& parameters) {
   std::string query;
-  for (const auto& [name, value] : parameters)
+  for (const auto& [name, value] : parameters) {
     query += (query.empty() ? "" : "&") + name + "=" + percent_encoded(value);
+  }
   const auto ignore = [](const std::optional<std::string>&) {};
   if (method == "POST") {
     web_.fetch(endpoint_ + path, ignore, query);

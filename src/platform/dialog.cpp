@@ -75,8 +75,9 @@ std::string Dialog::label_of(const Key& key) const {
 
 void Dialog::type(std::string_view characters) {
   for (const char character : characters) {
-    if (field_ != Field::none && character >= ' ' && character <= '~' && answer_.size() < kLongestAnswer)
+    if (field_ != Field::none && character >= ' ' && character <= '~' && answer_.size() < kLongestAnswer) {
       answer_ += character;
+    }
   }
 }
 

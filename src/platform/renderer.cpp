@@ -157,8 +157,9 @@ void Renderer::add_quad(SDL_Texture* texture, SDL_BlendMode blend, const Corners
   const auto to_sdl = [](Point p) { return SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}; };
   const auto first = static_cast<int>(vertices_.size());
   const Corners sources = corners_of(source);
-  for (std::size_t i = 0; i < corners.size(); ++i)
+  for (std::size_t i = 0; i < corners.size(); ++i) {
     vertices_.push_back({to_sdl(corners[i]), colour, to_sdl(sources[i])});
+  }
   for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
 }
 

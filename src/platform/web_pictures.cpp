@@ -12,8 +12,9 @@ constexpr std::size_t kLongestSide = 1024;
 /// A big-endian number; what lies beyond the end reads as 0.
 std::size_t number_at(std::string_view bytes, std::size_t at, std::size_t size) {
   std::size_t number = 0;
-  for (std::size_t i = at; i < at + size; ++i)
+  for (std::size_t i = at; i < at + size; ++i) {
     number = number * 256 + (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0);
+  }
   return number;
 }
 
@@ -26,8 +27,9 @@ std::optional<std::size_t> longest_side(std::string_view bytes) {
   // A JPEG is a chain of segments, each a marker and a length. The size is in the one that starts the frame.
   for (std::size_t at = 2; at < bytes.size(); at += 2 + number_at(bytes, at + 2, 2)) {
     const std::size_t marker = number_at(bytes, at, 2);
-    if (marker >= 0xffc0 && marker <= 0xffc2)
+    if (marker >= 0xffc0 && marker <= 0xffc2) {
       return std::max(number_at(bytes, at + 5, 2), number_at(bytes, at + 7, 2));
+    }
     const bool is_table = marker == 0xffc4 || marker == 0xffdb || marker == 0xffdd;
     const bool is_remark = (marker >= 0xffe0 && marker <= 0xffef) || marker == 0xfffe;
     if (!is_table && !is_remark) break;

@@ -71,8 +71,9 @@ void Window::handle(const SDL_Event& event, Input& input) {
     case SDL_FINGERUP: release(event.tfinger.fingerId, input); break;
     case SDL_MOUSEMOTION: move(kMouse, {1.0 * event.motion.x, 1.0 * event.motion.y}, input); break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT)
+      if (event.button.button == SDL_BUTTON_LEFT) {
         press(kMouse, {1.0 * event.button.x, 1.0 * event.button.y}, input);
+      }
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) release(kMouse, input);

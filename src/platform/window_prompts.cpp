@@ -10,10 +10,12 @@ void handle_keyboard(const SDL_Event& event, Dialog& dialog) {
   if (event.type != SDL_KEYDOWN) return;
   const SDL_Keysym& key = event.key.keysym;
   if (key.sym == SDLK_BACKSPACE) dialog.erase();
-  if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && event.key.repeat == 0)
+  if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && event.key.repeat == 0) {
     dialog.outcome = Dialog::Outcome::accepted;
-  if (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0)
+  }
+  if (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0) {
     dialog.type(Owned<char, SDL_free>(SDL_GetClipboardText()).get());
+  }
 }
 
 }  // namespace

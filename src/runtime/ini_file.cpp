@@ -37,8 +37,9 @@ void IniFile::parse(std::string_view text) {
       section = trimmed(line.substr(1, line.size() - 2));
       after_damage = false;
     } else if (!is_remark) {
-      if (const auto equals = line.find('='); equals != std::string_view::npos)
+      if (const auto equals = line.find('='); equals != std::string_view::npos) {
         key = trimmed(line.substr(0, equals));
+      }
       after_damage |= key.empty();
     }
     lines_.push_back({std::string(raw), std::string(section), std::string(key), after_damage});

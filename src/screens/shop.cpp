@@ -94,8 +94,9 @@ class Shop_drawer final : public GameObject {
     if (held != nullptr) canvas.rectangle(kDropHint, too_dear ? kRed : invak ? kGreen : kYellow, 0.3);
     draw_corner_sign(canvas, Sprite::shop2_spr, back_.pressed);
     bag_.draw_total(canvas, global.totalcandy);
-    for (const ShopItem& item : world.all<ShopItem>())
+    for (const ShopItem& item : world.all<ShopItem>()) {
       draw_amount(canvas, item.kind.price(global), item.position() + Point{22, 168});
+    }
     draw_purchase(canvas);
   }
 

@@ -87,8 +87,9 @@ class shop_tv final : public GameObject {
 
   void tune() {
     for (const Programme& programme : kProgrammes) {
-      if (kind_of(programme.item).word != global.picked || !world.all(programme.channel_type).empty())
+      if (kind_of(programme.item).word != global.picked || !world.all(programme.channel_type).empty()) {
         continue;
+      }
       world.destroy_all<Channel>();
       world.create(programme.channel_type, position());
     }
@@ -177,8 +178,9 @@ class worm_shopkeeper final : public GameObject {
 
 void add_shop_show_types(Registry& types) {
   types.add<shop_tv>("shop_tv");
-  for (const Programme& programme : kProgrammes)
+  for (const Programme& programme : kProgrammes) {
     types.add<Channel>({programme.channel_type, "eenzender"}, programme.film);
+  }
   types.add<Shop_vergroot_button>("Shop_vergroot_button");
   types.add<worm_shopkeeper>("worm_shopkeeper");
 }

@@ -120,8 +120,9 @@ class Castle final : public GameObject {
 }  // namespace
 
 void add_castle_types(Registry& types) {
-  for (int group = 1; group <= kGroupCount; ++group)
+  for (int group = 1; group <= kGroupCount; ++group) {
     types.add<Castle>({Group{group}.castle_name(), "kasteelknop_obj", group});
+  }
   types.add<door_obj>("door_obj");
   types.add<itslocked>("itslocked");
 }

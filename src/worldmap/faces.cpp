@@ -115,8 +115,9 @@ void place_faces_on_map(GameWorld& game) {
 
 void place_faces_in_group(GameWorld& game, Group group) {
   place_faces(game, [group](double score) -> std::optional<Point> {
-    if (score < group.first_level() || score > group.last_level() || score != std::trunc(score))
+    if (score < group.first_level() || score > group.last_level() || score != std::trunc(score)) {
       return std::nullopt;
+    }
     return face_slot(static_cast<int>(score));
   });
 }

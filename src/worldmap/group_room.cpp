@@ -172,8 +172,9 @@ void add_group_room_types(Registry& types) {
   types.add<levelselector_drawer>("levelselector_drawer");
   types.add<levelSelector_scroller>("levelSelector_scroller");
   types.add<level_stone_drawCompanion>("level_stone_drawCompanion");
-  for (int level = 1; level <= kLevelCount; ++level)
+  for (int level = 1; level <= kLevelCount; ++level) {
     types.add<LevelStone>({"Ls" + std::to_string(level), "Level_stone", level});
+  }
 }
 
 }  // namespace quibbins

@@ -28,8 +28,9 @@ class invite_button_obj final : public GrowInButton {
     static_cast<RewardText&>(world.create("bonusscoredrawer")).amount = reward;
     global.totalcandy += reward;
     save(global.totalcandy);
-    for (int piece = 0; piece < 4; ++piece)
+    for (int piece = 0; piece < 4; ++piece) {
       world.create("bonuscandy", world.view.corner() + Point{600, 1700});
+    }
   }
 
   std::shared_ptr<SocialSdk::InviteResult> map;

@@ -14,7 +14,8 @@ struct Completionist : Playing {
       while (game().at<Instance>(game().view.to_room(start)) != nullptr) start.y += 100;
       const Point gap = the(castle).position() - game().view.centre();
       press(game().view.to_room(start));
-      move(game().view.to_room(start - Point{std::clamp(gap.x, -400.0, 400.0), std::clamp(gap.y, -400.0, 400.0)}));
+      move(game().view.to_room(start -
+                               Point{std::clamp(gap.x, -400.0, 400.0), std::clamp(gap.y, -400.0, 400.0)}));
       step();
       release();
     }

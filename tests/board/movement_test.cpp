@@ -60,8 +60,9 @@ TEST(Drag, TheNotesClimbAndTheTenthCellRingsItsTier) {
   game.outside.audio.heard.clear();
   game.lead(1, "RRRRRRRDDDDD");
   std::string heard;
-  for (const auto& voice : game.outside.audio.heard)
+  for (const auto& voice : game.outside.audio.heard) {
     heard += voice.sound == Sound::tier1 ? '!' : info(voice.sound).name.back();
+  }
   EXPECT_EQ(heard, "112233445!567");
 }
 

@@ -30,8 +30,9 @@ TEST(PauseMenu, ShowsTheLevelOverTheWholeRoomAndLeavesNothingBehind) {
 
   game.tap("Pause_button");
   game.step(30);
-  for (const char* type : {"obj_Blok3", "Quit_button", "menu_scorebag", "facebook", "musicbar_object"})
+  for (const char* type : {"obj_Blok3", "Quit_button", "menu_scorebag", "facebook", "musicbar_object"}) {
     EXPECT_EQ(game.count(type), 0);
+  }
   EXPECT_FALSE(game.global().zoomout);
   game.tap("Pause_button");
   game.tap("Pause_button");

@@ -35,8 +35,9 @@ TEST(Tutorials, HoldTheCandiesUntilConfirmedAndThenStayAway) {
   EXPECT_EQ(game.saved("tut1"), 1);
   EXPECT_TRUE(game.drag(1, "R"));
   game.step(101);
-  for (const char* piece : {"tut1rups", "tut1wolk", "tut1hand", "darktutdraw"})
+  for (const char* piece : {"tut1rups", "tut1wolk", "tut1hand", "darktutdraw"}) {
     EXPECT_EQ(game.count(piece), 0) << piece;
+  }
   game.enter("Level_1");
   EXPECT_FALSE(game.global().tut);
 }

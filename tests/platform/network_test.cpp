@@ -186,8 +186,9 @@ TEST(Network, OnlyWebAddressesAreOpenedAndOnlySafeOnesFetched) {
   std::vector<std::string> opened;
   DesktopBrowser browser(prompts, [&](const std::string& url) { opened.push_back(url); });
   for (const char* url :
-       {"", "/games/", "file:///etc/passwd", "--help", "http://a.example/", "https://b.example/"})
+       {"", "/games/", "file:///etc/passwd", "--help", "http://a.example/", "https://b.example/"}) {
     browser.open(url);
+  }
   EXPECT_THAT(opened, ElementsAre("http://a.example/", "https://b.example/"));
 
   for (const char* url :

@@ -57,9 +57,10 @@ class Frames : public testing::Test {
   std::vector<std::string> frame(bool all = false) {
     notes.clear();
     world.run_frame();
-    if (!all)
+    if (!all) {
       std::erase_if(notes,
                     [](const std::string& note) { return note.ends_with("step") || note.ends_with("draw"); });
+    }
     return notes;
   }
 

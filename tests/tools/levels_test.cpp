@@ -61,8 +61,9 @@ TEST_P(Castles, KeepToTheirCurve) {
     const double wins = careless_wins(level, random);
     EXPECT_TRUE(number < 46 || wins <= 0.5);
     mean_wins += wins / kLevelsPerGroup;
-    for (const Drag& drag : level.solution)
+    for (const Drag& drag : level.solution) {
       bonus_tiers.insert(std::min<std::size_t>(drag.moves.size() / 10, 3));
+    }
   }
   EXPECT_THAT(mean_wins, testing::AllOf(testing::Ge(band.least_wins), testing::Le(band.most_wins)));
   EXPECT_THAT(bonus_tiers, testing::IsSupersetOf({1, 2, 3}));

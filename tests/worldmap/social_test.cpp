@@ -9,8 +9,9 @@ using testing::ElementsAre;
 
 std::string friends_with(const std::vector<int>& scores) {
   std::string entries;
-  for (const int score : scores)
+  for (const int score : scores) {
     entries += R"({"user": {"id": "a/b"}, "score": )" + std::to_string(score) + "},";
+  }
   return R"({"data": [)" + entries + "null]}";
 }
 

@@ -29,8 +29,9 @@ class AtlasBuilder {
  public:
   void add(const Drawing& drawing) {
     atlas::Entry entry{{}, static_cast<std::uint32_t>(pieces_.size()), 0};
-    if (drawing.name.size() >= entry.name.size())
+    if (drawing.name.size() >= entry.name.size()) {
       throw std::runtime_error(drawing.name + " is too long a name");
+    }
     std::ranges::copy(drawing.name, entry.name.begin());
     for (int frame = 0; frame < drawing.frames; ++frame) add_frame(drawing, frame);
     entry.pieces = static_cast<std::uint32_t>(pieces_.size()) - entry.first_piece;
@@ -99,8 +100,9 @@ class AtlasBuilder {
   void pack_page(std::vector<Loose>& loose) {
     std::vector<stbrp_rect> places;
     places.reserve(loose.size());
-    for (const Loose& piece : loose)
+    for (const Loose& piece : loose) {
       places.push_back({0, piece.texels.width(), piece.texels.height(), 0, 0, 0});
+    }
     std::vector<stbrp_node> nodes(kPageSide);
     stbrp_context packer;
     stbrp_init_target(&packer, kPageSide, kPageSide, nodes.data(), kPageSide);

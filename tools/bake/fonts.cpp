@@ -65,8 +65,9 @@ void paint_glyph(cairo_t* cairo, const Style& style, double baseline, int frame)
 cairo_font_face_t* install_face(const Path& file) {
   const auto* name = reinterpret_cast<const FcChar8*>(file.c_str());
   FcConfig* config = FcConfigCreate();
-  if (FcConfigAppFontAddFile(config, name) == FcFalse)
+  if (FcConfigAppFontAddFile(config, name) == FcFalse) {
     throw std::runtime_error("cannot read " + file.string());
+  }
   FcConfigSetCurrent(config);
   return cairo_ft_font_face_create_for_pattern(FcPatternBuild(nullptr, FC_FILE, FcTypeString, name, nullptr));
 }

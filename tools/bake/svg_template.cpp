@@ -19,8 +19,9 @@ struct Tag {
 
   std::string text() const {
     std::string text = "<" + name;
-    for (const auto& [key, value] : attributes)
+    for (const auto& [key, value] : attributes) {
       text.append(" ").append(key).append("=\"").append(value) += '"';
+    }
     return text + (empty ? "/>" : ">");
   }
 };
@@ -135,8 +136,9 @@ class Expander {
   std::string recolour(std::string value, int colour) const {
     for (std::size_t shade = 1; shade < palette_[0].size(); ++shade) {
       const std::string& red = palette_[0][shade];
-      if (const auto at = value.find(red); at != kNowhere)
+      if (const auto at = value.find(red); at != kNowhere) {
         value.replace(at, red.size(), palette_[colour][shade]);
+      }
     }
     return value;
   }

@@ -45,8 +45,9 @@ void heaviest_frame(benchmark::State& state, Rendering rendering) {
   for ([[maybe_unused]] auto repeat : state) {
     scenes::bottle_dropped(player);
     double slowest = 0;
-    for (int frames = 0; frames < 300; ++frames)
+    for (int frames = 0; frames < 300; ++frames) {
       slowest = std::max(slowest, seconds_for([&] { run_frame(player, rendering); }));
+    }
     state.SetIterationTime(slowest);
   }
 }

@@ -179,8 +179,9 @@ void Monkey::check() const {
   check_board();
   Game& game = player_.game();
   require(game.global.totalcandy >= 0, "the candy is negative");
-  for (const ItemKind& kind : kItemKinds)
+  for (const ItemKind& kind : kItemKinds) {
     require(kind.count(game.global) >= 0, "an item's count is negative");
+  }
   require(game.count<Instance>() < kMostInstances, "instances pile up");
   require(game.sounds.voices() < kMostVoices, "sounds pile up");
   require(player_.outside.audio.looping.size() == 1, "the music is doubled or missing");

@@ -26,8 +26,9 @@ bool walk_to(Puzzle& puzzle, int candy, Random& random, Goal is_goal) {
     queue.pop();
     if (is_goal(puzzle[spot])) {
       std::vector<Hop> way_back;
-      for (Spot at = spot; arrivals[at].from != kNowhere; at = arrivals[at].from)
+      for (Spot at = spot; arrivals[at].from != kNowhere; at = arrivals[at].from) {
         way_back.push_back(arrivals[at].hop);
+      }
       for (auto hop = way_back.rbegin(); hop != way_back.rend(); ++hop) puzzle.make(candy, *hop);
       return true;
     }
@@ -56,10 +57,12 @@ bool wins_carelessly(Puzzle puzzle, bool has_buttons, Random& random) {
     }
     if (free.empty()) return false;
     const int candy = random.pick(free);
-    if (has_buttons)
+    if (has_buttons) {
       walk_to(puzzle, candy, random, [](const Puzzle::Tile& tile) { return tile.button != 0; });
-    if (!walk_to(puzzle, candy, random, [=](const Puzzle::Tile& tile) { return tile.animal == candy; }))
+    }
+    if (!walk_to(puzzle, candy, random, [=](const Puzzle::Tile& tile) { return tile.animal == candy; })) {
       return false;
+    }
   }
   return true;
 }
@@ -70,8 +73,9 @@ double careless_wins(const Level& level, Random& random, int tries) {
   const Puzzle start(level);
   const bool has_buttons = count_of(PieceKind::button, level) > 0;
   int wins = 0;
-  for (int attempt = 0; attempt < tries; ++attempt)
+  for (int attempt = 0; attempt < tries; ++attempt) {
     wins += wins_carelessly(start, has_buttons, random) ? 1 : 0;
+  }
   return static_cast<double>(wins) / tries;
 }
 

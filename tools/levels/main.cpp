@@ -81,13 +81,15 @@ void run(const std::vector<std::string>& arguments) {
   const std::string& file = arguments[1];
   if (command == "check") return check(std::span(arguments).subspan(1));
   if (command == "rate") return rate(std::span(arguments).subspan(1));
-  if (command == "solve" || command == "wander")
+  if (command == "solve" || command == "wander") {
     return print(solved(read_level(file), command == "wander"), file);
+  }
   if (command != "search" || arguments.size() < 4) throw std::runtime_error(kUsage);
 
   const Level layout = read_level(file);
-  if (count_of(PieceKind::candy, layout) == 0)
+  if (count_of(PieceKind::candy, layout) == 0) {
     throw std::runtime_error("put the candies anywhere on the layout first");
+  }
   Random random(std::random_device{}());
   const Aim aim{std::stod(arguments[2]) / 100, arguments.size() > 4 ? std::stoi(arguments[4]) : 0};
   const auto found = search(layout, aim, std::stod(arguments[3]), random);

@@ -25,8 +25,9 @@ Puzzle::Puzzle(const Level& level) {
         break;
       case PieceKind::mouth:
         for (const Piece& other : level.pieces) {
-          if (other.kind == kind && other.number == number && other.cell != cell)
+          if (other.kind == kind && other.number == number && other.cell != cell) {
             tile.other_mouth = spot_of(other.cell);
+          }
         }
         break;
       default: tile.solid = true;

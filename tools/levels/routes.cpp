@@ -54,8 +54,9 @@ bool cut_a_bend(const Puzzle& start, Routes& routes, int candy) {
     if (start[route[last].to].button == 0 && last + 1 < route.size()) continue;
     const Route stretch = shortest_stretch(start, routes, candy, first, last);
     if (!stretch.empty() && stretch.size() <= last - first &&
-        try_splice(start, routes, candy, first, last, stretch))
+        try_splice(start, routes, candy, first, last, stretch)) {
       return true;
+    }
     first = last + 1;
   }
   return false;
@@ -74,8 +75,9 @@ bool add_a_bend(const Puzzle& start, Routes& routes, int candy) {
         bend.push_back(*hop);
         spot = hop->to;
       }
-      if (bend.size() == 3 && spot == straight.to && try_splice(start, routes, candy, at, at, bend))
+      if (bend.size() == 3 && spot == straight.to && try_splice(start, routes, candy, at, at, bend)) {
         return true;
+      }
     }
   }
   return false;

@@ -28,8 +28,9 @@ bool is_movable(const Piece& piece) {
 bool crowd(const Piece& a, const Piece& b) {
   const int apart = std::abs(a.cell.column - b.cell.column) + std::abs(a.cell.row - b.cell.row);
   if (a.kind == PieceKind::mouth && b.kind == PieceKind::bridge) return apart < 2;
-  if (a.kind == PieceKind::mouth && b.kind == PieceKind::mouth)
+  if (a.kind == PieceKind::mouth && b.kind == PieceKind::mouth) {
     return &a != &b && apart < (a.number == b.number ? 4 : 2);
+  }
   const bool belong_together = (a.kind == PieceKind::candy && b.kind == PieceKind::animal) ||
                                (a.kind == PieceKind::button && b.kind == PieceKind::cage);
   return belong_together && a.number == b.number && apart < 4;
@@ -55,8 +56,9 @@ void move_a_piece(Level& level, Random& random) {
                                          : neighbour(spot_of(moved.cell), random.pick(kDirections));
     if (!is_movable(moved) || to == kNowhere || is_fixed(cell_of(to))) continue;
     for (Piece& piece : level.pieces) {
-      if (piece.cell == moved.cell || piece.cell == cell_of(to))
+      if (piece.cell == moved.cell || piece.cell == cell_of(to)) {
         piece.cell = piece.cell == moved.cell ? cell_of(to) : moved.cell;
+      }
     }
     return;
   }
@@ -89,8 +91,9 @@ double unused_pieces(const Level& level, const Routes& routes) {
     for (const Hop& hop : route) {
       visits.insert({hop.entered, hop.to});
       const Direction& back = *direction_at(hop.way->reverse());
-      for (int spot = hop.entered, cell = 1; cell < hop.cells; ++cell)
+      for (int spot = hop.entered, cell = 1; cell < hop.cells; ++cell) {
         visits.insert(spot = neighbour(spot, back));
+      }
     }
   }
   double unused = 2 * unvisited_parts(Puzzle(level), visits);
@@ -120,12 +123,14 @@ double cost_of(const Level& level, const Aim& aim, double bound, Random& random)
   if (!routes) return kUnusable;
   double cost = kForUnusedPiece * unused_pieces(level, *routes) +
                 kPerCellOfRoute * std::min(length_of(*routes), kEnoughCells);
-  if (cost < bound && aim.long_drag > 0)
+  if (cost < bound && aim.long_drag > 0) {
     cost += std::max(0, aim.long_drag - longest_of(wander(Puzzle(level), *routes)));
+  }
   if (cost < bound) cost += miss(careless_wins(level, random, 500));
   const bool has_mechanics = count_of(PieceKind::mouth, level) + count_of(PieceKind::bridge, level) > 0;
-  if (cost < bound && has_mechanics && !needs_its_mechanics(level, 4 * kEffort))
+  if (cost < bound && has_mechanics && !needs_its_mechanics(level, 4 * kEffort)) {
     cost += kForNeedlessMechanics;
+  }
   return cost;
 }
 

@@ -112,8 +112,9 @@ class Encoding {
       require({-taken, -from.owned_by(candy), to.owned_by(candy)});
       require({-taken, from.owned_by(candy), -to.owned_by(candy)});
     }
-    for (int stage = 0; stage < stages_; ++stage)
+    for (int stage = 0; stage < stages_; ++stage) {
       require({-taken, -from.later_than(stage), to.later_than(stage)});
+    }
   }
 
   /// A stop that is used takes exactly one of these links, and any other stop none.
@@ -158,8 +159,9 @@ class Encoding {
       require({-opens, button.used});
       require({-opens, cage.later_than(0)});
       require({-opens, -button.later_than(stages_ - 1)});
-      for (int stage = 1; stage < stages_; ++stage)
+      for (int stage = 1; stage < stages_; ++stage) {
         require({-opens, -button.later_than(stage - 1), cage.later_than(stage)});
+      }
     }
     require(some_button);
   }

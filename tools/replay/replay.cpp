@@ -170,8 +170,9 @@ Json Replay::globals(Words& /*words*/) {
               {"pause", int{global.pause}},
               {"tut", int{global.tut}},
               {"adcounter", global.adcounter}};
-  for (const Saved* saved : global.saved())
+  for (const Saved* saved : global.saved()) {
     values[saved->key.substr(saved->key.find('.') + 1)] = number(saved->value);
+  }
   return values;
 }
 
