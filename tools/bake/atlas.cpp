@@ -12,10 +12,10 @@
 namespace quibbins::bake {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr int kGutter = 1;  ///< Texels around each piece that continue it, so that no edge bleeds.
-constexpr int kLargestPiece = kPageSide - 2 * kGutter;
-constexpr int kTileSide = 512 - 2 * kGutter;
+constexpr int kPageSide = 512;  ///< Small, so that no frame waits long for a page to load.
+constexpr int kGutter = 1;      ///< Texels around each piece that continue it, so that no edge bleeds.
+constexpr int kLargestPiece = 2 * kPageSide - 2 * kGutter;
+constexpr int kTileSide = kPageSide - 2 * kGutter;
 constexpr float kCoarsestDensity = 0.25F;
 
 std::uint16_t narrow(std::size_t value) { return static_cast<std::uint16_t>(value); }
@@ -86,10 +86,10 @@ class AtlasBuilder {
     }
   }
 
-  /// Finds the newest piece its page. A tile or a backdrop has one to itself, to be loaded only while it
+  /// Finds the newest piece its page. A tile or a large piece has one to itself, to be loaded only while it
   /// shows.
   void place(Bitmap texels, bool tiled) {
-    if (tiled || (texels.height() > kTileSide && texels.opaque())) {
+    if (tiled || std::max(texels.width(), texels.height()) > kPageSide) {
       pieces_.back().page = add_page(texels);
     } else {
       loose_[pieces_.back().density].push_back({pieces_.size() - 1, std::move(texels)});

@@ -44,6 +44,7 @@ void heaviest_frame(benchmark::State& state, Rendering rendering) {
   Player player;
   for ([[maybe_unused]] auto repeat : state) {
     scenes::bottle_dropped(player);
+    run_frame(player, rendering);  // Loads the level's pictures, which `slowest_room` accounts for.
     double slowest = 0;
     for (int frames = 0; frames < 300; ++frames) {
       slowest = std::max(slowest, seconds_for([&] { run_frame(player, rendering); }));
