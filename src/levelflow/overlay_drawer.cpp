@@ -19,6 +19,7 @@ void obj_drawer_nietverwijderen::on_step() {
 void obj_drawer_nietverwijderen::on_draw(Canvas& canvas) {
   if (drawlevelname) {
     const Point title{world.view.centre().x, world.view.y + 470};
+    canvas.sprite(Sprite::menu_meadow, {title.x, world.view.box().bottom}, {.alpha = 3 * name_alpha_});
     canvas.sprite(Sprite::title_ribbon, title, {.alpha = 3 * name_alpha_});
     canvas.text(Font::Level_Font, global.levelname, title, {.alpha = name_alpha_});
   }

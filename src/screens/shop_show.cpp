@@ -10,15 +10,15 @@ constexpr double kKeeperDepth = 10;
 constexpr double kChannelDepth = -1;
 
 struct Programme {
-  Item item;
   const char* channel_type;
+  Item item;
   Sprite film;
 };
-constexpr Programme kProgrammes[] = {{Item::bomb, "zender1", Sprite::channel_bomb},
-                                     {Item::bottle, "zender2", Sprite::channel_bottle},
-                                     {Item::golden_candy, "zender3", Sprite::channel_golden_candy},
-                                     {Item::clippers, "zender4", Sprite::channel_clippers},
-                                     {Item::bridge, "zender5", Sprite::channel_bridge}};
+constexpr Programme kProgrammes[] = {{"zender1", Item::bomb, Sprite::channel_bomb},
+                                     {"zender2", Item::bottle, Sprite::channel_bottle},
+                                     {"zender3", Item::golden_candy, Sprite::channel_golden_candy},
+                                     {"zender4", Item::clippers, Sprite::channel_clippers},
+                                     {"zender5", Item::bridge, Sprite::channel_bridge}};
 
 /// A short film on the TV's screen. It unrolls from the middle.
 class Channel final : public GameObject {

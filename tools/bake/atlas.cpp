@@ -66,7 +66,8 @@ class AtlasBuilder {
 
   void add_frame(const Drawing& drawing, int frame) {
     Bitmap bitmap = drawing.render(frame);
-    for (auto density = static_cast<float>(drawing.density); density >= kCoarsestDensity; density /= 2) {
+    auto density = static_cast<float>(drawing.density);
+    while (density >= kCoarsestDensity) {
       const bool tiled = std::max(bitmap.width(), bitmap.height()) > kLargestPiece;
       const int side = tiled ? kTileSide : kLargestPiece;
       for (int y = 0; y < bitmap.height(); y += side) {
@@ -83,6 +84,7 @@ class AtlasBuilder {
         }
       }
       bitmap = bitmap.halved();
+      density /= 2;
     }
   }
 
