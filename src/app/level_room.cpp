@@ -4,7 +4,7 @@
 #include "app/lands.h"
 #include "app/room_contents.h"
 #include "board/grid.h"
-#include "state/game_object.h"
+#include "levelflow/pause_menu.h"
 
 namespace quibbins {
 namespace {
@@ -51,7 +51,8 @@ void fill(World& world, const Level& level) {
 Room level_room(int number, const LevelLibrary& levels) {
   return {.name = level_room_name(number),
           .fill = [number, &levels](World& world) { fill(world, levels.level(number)); },
-          .backdrop = land_of(Group::of_level(number)).level_backdrop};
+          .backdrop = land_of(Group::of_level(number)).level_backdrop,
+          .covers = under_pause_menu};
 }
 
 }  // namespace quibbins

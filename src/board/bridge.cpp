@@ -29,12 +29,13 @@ class Bridge : public GameObject {
   static constexpr int kMostCrossings = 2;
 
   void on_step() override {
-    if (world.meeting<Candy>(*this) == nullptr) return;
-    global.scorefly = true;
-    for (Candy& candy : world.all<Candy>()) Bridge_Step(candy);
+    for (Candy& candy : world.all<Candy>()) {
+      if (meets(candy)) Bridge_Step(candy);
+    }
   }
 
   void Bridge_Step(Candy& candy) {
+    candy.hold_score_candies();
     // A picture can also pass over the bridge in flight, or as it cuts a corner.
     const bool arrived = candy.position() == position() && candy.cell == position() && !candy.flying();
     const Direction* way = direction_at(candy.old_angle);
@@ -55,7 +56,6 @@ class Bridge : public GameObject {
     ++donesearching;
     laid.lay_on_bridge();
     candy.commit_trail();
-    candy.forbid_reversal();
   }
 
   int donesearching = 0;  ///< The paths that have crossed it.

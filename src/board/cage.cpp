@@ -41,18 +41,21 @@ void CageButton::on_create() {
 }
 
 void CageButton::on_step() {
-  if (locked || (world.meeting<TrailGlow>(*this) == nullptr && world.meeting<Candy>(*this) == nullptr)) {
-    return;
-  }
-  Candy& nearest = *world.nearest<Candy>(position());
-  if (nearest.flytocandy) return;
+  Candy* candy = locked ? nullptr : pressed_by();
+  if (candy == nullptr) return;
 
   for (Gate& gate : world.all<Gate>()) {
     if (gate.type.number == type.number) gate.open();
   }
-  global.scorefly = true;
-  nearest.commit_trail();
+  candy->hold_score_candies();
+  candy->commit_trail();
   destroy();
+}
+
+/// A picture that cuts the corner or flies over presses nothing. A fast drag may be past it already.
+Candy* CageButton::pressed_by() const {
+  if (const auto* trail = world.at<TrailCell>(position())) return &*trail->belongs_head;
+  return world.find<Candy>([this](const Candy& candy) { return candy.cell == position() && meets(candy); });
 }
 
 void CageButton::on_destroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/candy.h"
 #include "board/obstacle.h"
 
 namespace quibbins {
@@ -19,7 +20,7 @@ class Gate final : public Obstacle {
   Handle<Instance> back_;
 };
 
-/// Opens every cage of its number when any candy, or the glow of any trail, touches it.
+/// Opens every cage of its number when any candy enters its cell.
 class CageButton final : public GameObject {
  public:
   bool locked = false;  ///< The bottle has put it out of use.
@@ -28,6 +29,8 @@ class CageButton final : public GameObject {
   void on_create() override;
   void on_destroy() override;
   void on_step() override;
+
+  Candy* pressed_by() const;
 };
 
 }  // namespace quibbins

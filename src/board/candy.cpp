@@ -23,10 +23,6 @@ constexpr int kGateFramesLeft = 7;
 
 Animal& Candy::animal() const { return *world.numbered<Animal>(type.number); }
 
-bool Candy::touched_at(Point place) const {
-  return (world.count<Candy>() == 1 ? Big_mask + position() : bounds()).contains(place);
-}
-
 void Candy::on_create() {
   shape = Normal_mask;
   depth = depths::kCandyOnBottomRow;
@@ -52,9 +48,16 @@ void Candy::on_alarm(int which) {
   }
 }
 
-void Candy::on_global_press() {
-  showarrow = false;
-  if (!global.pause && !eaten && touched_at(world.pointer())) pick_up();
+Box Candy::touch_area() const { return world.count<Candy>() == 1 ? Big_mask + position() : bounds(); }
+
+void Candy::on_press() {
+  if (eaten) return;
+  clicked = true;
+  global.grid = true;
+  set_scale(1.2);
+  auto& overlay = world.create<FingerOverlay>(position(), number_of(spritecolor));
+  overlay.belongs_head = *this;
+  finger_overlay = overlay;
 }
 
 void Candy::on_global_hold() {
@@ -80,15 +83,6 @@ void Candy::on_step() {
   }
   depth = depths::kCandy.at(y).value_or(depth);
   rainbow_step();
-}
-
-void Candy::pick_up() {
-  clicked = true;
-  global.grid = true;
-  set_scale(1.2);
-  auto& overlay = world.create<FingerOverlay>(position(), number_of(spritecolor));
-  overlay.belongs_head = *this;
-  finger_overlay = overlay;
 }
 
 void Candy::count_move() {

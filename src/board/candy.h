@@ -18,17 +18,15 @@ class Candy final : public GameObject {
   /// The animal of the same number.
   Animal& animal() const;
   bool flying() const { return flytocloud || flytocandy; }
-  /// Whether the finger is on it. The candies' press area is wider when there is only one.
-  bool touched_at(Point place) const;
 
   /// Hands the cells laid since the last count to the level controller, as one move.
   void count_move();
-  /// Hardens the trail so far while the finger stays down.
+  /// Hardens the trail so far, in the middle of a drag.
   void commit_trail();
+  /// Keeps new score candies at their cells until the finger lifts, if it is down.
+  void hold_score_candies() { global.scorefly = world.input.finger().down; }
   /// Lays a trail cell where it is and goes one cell on.
   TrailCell& advance(const Direction& way);
-  /// Keeps it from turning straight back onto the bridge that it has just left.
-  void forbid_reversal();
 
   void fly_to_animal();
   /// Flies into the bottle's cloud, and from there to its animal.
@@ -48,21 +46,20 @@ class Candy final : public GameObject {
   int tracecountafterhard = 0;  ///< The number of the last cell of the committed trail.
   bool initTrace = false;       ///< For two frames: its trail cells are to harden.
 
-  bool block = false;    ///< It has gone into a mouth, and can only step back or come out at the other.
-  int hole_used = 0;     ///< The mouth that it counts as having just gone into, or 0.
-  bool apeshit = false;  ///< Its last step back ended on a mouth, so `hole_used` is kept.
+  bool block = false;  ///< It has gone into a mouth, and can only step back or come out at the other.
 
  private:
   enum { kHint, kBurst, kEndShrink, kRemoveGlow, kLeaveCloud, kRainbowOn, kFindCage };
 
   void on_create() override;
   void on_alarm(int which) override;
-  void on_global_press() override;
+  Box touch_area() const override;
+  void on_press() override;
+  void on_global_press() override { showarrow = false; }
   void on_global_hold() override;
   void on_global_release() override;
   void on_step() override;
 
-  void pick_up();
   void hint();
   void find_cage();
   void leave_cage();
@@ -73,11 +70,12 @@ class Candy final : public GameObject {
   bool refuses(const Direction& way) const;
   bool closed_to_me(Point place) const;
   bool bridge_run_has_no_exit(const Direction& way) const;
-  bool passes_reversal_guard(const Direction& way);
-  bool trail_in_the_way(const Direction& way) const;
+  bool trail_closes(Point place) const;
+  TrailCell* way_back(const Direction& way) const;
+  TrailCell* newest_trail_cell() const;
   void move_forward(const Direction& way);
   void play_path_note();
-  void try_step_back(const Direction& way);
+  void step_back(TrailCell& last);
   void face_along_trail();
   void be_eaten();
   void slide();
@@ -91,10 +89,6 @@ class Candy final : public GameObject {
   bool firststep = true;    ///< The next trail cell starts the path, so it is no corner.
   int old_trace_count = 0;  ///< `tracecount` when its last move was counted.
   bool framedelay = false;  ///< `initTrace` has been up for a step.
-
-  bool noStepback = false;        ///< It may not reverse its last move.
-  bool noStepiscounting = false;  ///< It has moved on from a bridge.
-  int noStepbackCounter = 0;      ///< Its cells since the last bridge.
 
   bool grow = false;       ///< The hint is shrinking it.
   bool firstinit = false;  ///< The first, brief hint is over.

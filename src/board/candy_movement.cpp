@@ -31,15 +31,14 @@ void Candy::Head_Step() {
 
   if (clicked && !eaten) {
     for (const Direction& way : kDirections) {
-      if (!pulled(way) || refuses(way) || !passes_reversal_guard(way)) continue;
-      if (trail_in_the_way(way)) {
-        try_step_back(way);
-      } else if (!block) {
+      if (!pulled(way) || refuses(way)) continue;
+      if (TrailCell* last = way_back(way)) {
+        if (!last->hard) step_back(*last);
+      } else if (!block && !trail_closes(way.next(cell))) {
         move_forward(way);
       }
     }
   }
-  if (noStepiscounting && noStepbackCounter == 0) noStepback = true;
 
   if (!eaten && animal().bounds().contains(cell)) be_eaten();
   if (!eaten) slide();
@@ -77,23 +76,22 @@ bool Candy::bridge_run_has_no_exit(const Direction& way) const {
   return false;
 }
 
-void Candy::forbid_reversal() {
-  noStepback = true;
-  noStepbackCounter = 0;
+/// A trail on a mouth lets a candy in.
+bool Candy::trail_closes(Point place) const {
+  return world.at<TrailCell>(place) != nullptr && world.at<Mouth>(place) == nullptr;
 }
 
-bool Candy::passes_reversal_guard(const Direction& way) {
-  if (noStepback && old_angle == way.reverse()) return false;
-  noStepiscounting |= noStepback;
-  noStepback = false;
-  return true;
+/// The trail cell that it has just come from, if that lies this way.
+TrailCell* Candy::way_back(const Direction& way) const {
+  TrailCell* last = newest_trail_cell();
+  return last != nullptr && last->position() == way.next(cell) && last->angle == way.reverse() ? last
+                                                                                               : nullptr;
 }
 
-/// A trail on a mouth lets a candy in, unless the candy has just come out there or is turning back.
-bool Candy::trail_in_the_way(const Direction& way) const {
-  if (world.at<TrailCell>(way.next(cell)) == nullptr) return false;
-  const Mouth* mouth = world.at<Mouth>(way.next(cell));
-  return mouth == nullptr || hole_used == mouth->partner_number() || old_angle == way.reverse();
+TrailCell* Candy::newest_trail_cell() const {
+  return world.find<TrailCell>([this](const TrailCell& laid) {
+    return laid.spritecolor == spritecolor && laid.trace_number == tracecount;
+  });
 }
 
 TrailCell& Candy::advance(const Direction& way) {
@@ -116,7 +114,6 @@ void Candy::move_forward(const Direction& way) {
   firststep = false;
   old_angle = way.angle;
 
-  if (noStepiscounting) ++noStepbackCounter;
   global.grid2 = true;
   play_path_note();
 }
@@ -131,30 +128,18 @@ void Candy::play_path_note() {
   world.create(blobplayer(1 + note), kSoundSpot);
 }
 
-void Candy::try_step_back(const Direction& way) {
-  auto* last = world.find<TrailCell>([&](const TrailCell& laid) {
-    return laid.position() == way.next(cell) && laid.spritecolor == spritecolor && !laid.hard &&
-           laid.angle == way.reverse();
-  });
-  if (last == nullptr) return;
-  last->destroy();
-  cell = way.next(cell);
+void Candy::step_back(TrailCell& last) {
+  cell = last.position();
+  last.destroy();
   --tracecount;
-
-  const Mouth* mouth = world.at<Mouth>(cell);
-  apeshit = mouth != nullptr;
-  if (apeshit) hole_used = mouth->partner_number();
   block = false;
-  if (noStepiscounting) --noStepbackCounter;
   world.create(blobplayer(1), kSoundSpot);
   face_along_trail();
 }
 
 /// Takes the direction in which it came from its newest trail cell.
 void Candy::face_along_trail() {
-  const auto* newest = world.find<TrailCell>([this](const TrailCell& laid) {
-    return laid.spritecolor == spritecolor && laid.trace_number == tracecount;
-  });
+  const TrailCell* newest = newest_trail_cell();
   if (newest == nullptr) return;
   if (newest->x != cell.x) old_angle = newest->x > cell.x ? 180 : 0;
   if (newest->y != cell.y) old_angle = newest->y > cell.y ? 90 : 270;

@@ -33,7 +33,7 @@ inline constexpr double kSwirl = -200;
 inline constexpr double kBottleCloud = -210;
 inline constexpr double kTrayStrip = -430;
 inline constexpr double kItemBag = -450;
-inline constexpr double kItemIcon = -650;  ///< Over the pause menu's backdrop, as its count is.
+inline constexpr double kItemIcon = -460;
 /// Confetti and flung candy, which other screens use too.
 inline constexpr double kCelebration = -900;
 

@@ -33,6 +33,7 @@ void ItemIcon::on_press() {
 
 void ItemIcon::on_global_release() {
   raise_row(true);
+  if (!grabbed) return;
   const Outcome outcome = drop();
   if (outcome == Outcome::used) {
     SavedNumber& count = kind.count(global);
@@ -41,11 +42,9 @@ void ItemIcon::on_global_release() {
     if (count <= 0) return remove_marker();
     move_to(home - Point{0, 10});
     set_scale(kRestScale);
-    go_back();
-  } else if (grabbed) {
-    if (outcome == Outcome::refused) play_effect(Sound::confirm_click);
-    go_back();
   }
+  if (outcome == Outcome::refused) play_effect(Sound::confirm_click);
+  go_back();
 }
 
 void ItemIcon::go_back() {

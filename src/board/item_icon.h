@@ -15,7 +15,7 @@ class ItemIcon : public GameObject {
 
   explicit ItemIcon(Item item);
 
-  /// Tries the item where it is. Every icon does so at every release.
+  /// Tries the item where it has been let go.
   virtual Outcome drop() = 0;
   /// Shows, while it is held, what it would act on.
   virtual void aim() {}

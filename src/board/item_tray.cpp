@@ -1,7 +1,5 @@
 #include "board/item_tray.h"
 
-#include <utility>
-
 #include "board/depths.h"
 #include "board/item_icon.h"
 #include "board/types.h"
@@ -54,10 +52,11 @@ void bagpack_obj::on_release() {
   clicked ? close() : open();
 }
 
+/// The view waits for the release, so that it does not change under the press that closes the tray.
+void bagpack_obj::on_global_release() { game.level_view.set_need(LevelView::Need::tray, clicked); }
+
 void bagpack_obj::open() {
   clicked = isup = true;
-  waszoomedin |= !global.zoomout;
-  global.zoomout = true;
   global.dontshowscorebag = true;
   double slot = 0;
   for (const ItemKind& kind : kItemKinds) {
@@ -69,7 +68,6 @@ void bagpack_obj::close() {
   remove_icons();
   clicked = isup = false;
   global.dontshowscorebag = false;
-  if (std::exchange(waszoomedin, false)) global.zoomout = false;
 }
 
 void bagpack_obj::remove_icons() {
@@ -83,7 +81,6 @@ void bagpack_obj::on_step() {
   y = global.itemy;
   slide();
   lay_out_icons();
-  shape = global.pause ? Shape::none() : kBagShape;
 }
 
 void bagpack_obj::slide() {

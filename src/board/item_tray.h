@@ -14,21 +14,23 @@ class bagpack_obj final : public GameObject {
 
   bool isup = false;  ///< The row rides high; it sinks while an icon is held.
 
+  /// Shuts the tray without a sound, and puts away every item.
+  void close();
+
  private:
   void on_create() override;
   void on_destroy() override;
   void on_global_press() override;
   void on_release() override;
+  void on_global_release() override;
   void on_step() override;
 
   void open();
-  void close();
   void remove_icons();
   void slide();
   void lay_out_icons();
 
-  bool clicked = false;      ///< The tray is open.
-  bool waszoomedin = false;  ///< It took the close view away, and gives it back.
+  bool clicked = false;  ///< The tray is open.
 };
 
 }  // namespace quibbins

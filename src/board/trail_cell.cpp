@@ -32,7 +32,6 @@ class SummonFlash final : public GameObject {
 
 void TrailGlow::on_create() {
   sprite = in_colour(Sprite::bigparticle, colour_numbered(type.number));
-  shape = kPieceShape;
   depth = depths::kTrailGlow;
   alpha = 0;
 }

@@ -4,7 +4,7 @@
 
 namespace quibbins {
 
-/// The pulsing light under a soft trail cell; one type for each colour. It presses cage buttons.
+/// The pulsing light under a soft trail cell; one type for each colour.
 class TrailGlow final : public GameObject {
   void on_create() override;
   void on_global_release() override { destroy(); }

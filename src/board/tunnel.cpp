@@ -28,23 +28,18 @@ void Mouth::on_step() {
 }
 
 void Mouth::Hole_Step(Candy& candy) {
-  if (meets(candy) && !candy.eaten) {
-    pair().hole_blocked = true;
-    if (!swallows(candy)) return;
-    candy.block = false;
-    candy.hole_used = type.number;
-    candy.cell = partner().position();
-    candy.move_to(candy.cell);
-  } else if (candy.hole_used != 0 && !candy.apeshit && world.meeting<Mouth>(candy) == nullptr) {
-    candy.hole_used = 0;
-  }
+  if (!meets(candy) || candy.eaten) return;
+  pair().hole_blocked = true;
+  if (!swallows(candy)) return;
+  candy.block = false;
+  candy.cell = partner().position();
+  candy.move_to(candy.cell);
 }
 
-/// A candy whose picture only slides across this mouth is not in it.
+/// A candy that has come out here, or whose picture only slides across this mouth, has not gone into it.
 bool Mouth::swallows(const Candy& candy) {
-  const bool let_go_here = !candy.clicked && !candy.flying() && candy.cell == position();
-  const bool came_out_here = candy.hole_used == partner_number();
-  return let_go_here && !came_out_here && !pair().block_holes && !pair().block_holes_golden_candy;
+  const bool gone_in = candy.block && candy.cell == position() && !candy.flying();
+  return gone_in && !candy.clicked && !pair().block_holes && !pair().block_holes_golden_candy;
 }
 
 bool Mouth::occupied() {

@@ -18,7 +18,6 @@ class Mouth final : public GameObject {
   Pair& pair() { return type.number % 2 == 1 ? pair_ : partner().pair_; }
   /// Whether a candy is at either end.
   bool occupied();
-  int partner_number() const { return type.number + (type.number % 2 == 1 ? 1 : -1); }
 
  private:
   void on_create() override;
@@ -26,7 +25,7 @@ class Mouth final : public GameObject {
 
   void Hole_Step(Candy& candy);
   bool swallows(const Candy& candy);
-  Mouth& partner() const { return *world.numbered<Mouth>(partner_number()); }
+  Mouth& partner() const { return *world.numbered<Mouth>(type.number + (type.number % 2 == 1 ? 1 : -1)); }
 
   Pair pair_;  ///< Only the odd mouth's is used.
 };

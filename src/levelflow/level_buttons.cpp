@@ -41,10 +41,8 @@ class Vergroot_button final : public LevelButton {
 
  private:
   void on_tap() override {
-    if (global.pause) return;
-    whole_room_ = !whole_room_;
-    global.zoomout = whole_room_;
-    save(global.zoomout);
+    save(global.zoomout = !game.level_view.whole_room_chosen());
+    game.level_view.return_to_choice();
     show_choice();
     play_effect(Sound::light_click);
   }
@@ -54,21 +52,26 @@ class Vergroot_button final : public LevelButton {
     shrink_while_paused();
   }
 
-  void show_choice() { sprite = whole_room_ ? Sprite::VergrootKnop : Sprite::VergrootKnop2; }
-
-  bool whole_room_ = global.zoomout;
+  void show_choice() {
+    sprite = game.level_view.whole_room_chosen() ? Sprite::VergrootKnop : Sprite::VergrootKnop2;
+  }
 };
 
 /// Opens and closes the pause menu. The back key opens it too, and then leaves the level.
 class Pause_button final : public LevelButton {
  public:
-  Pause_button() : LevelButton(Sprite::spr_reset, {150, 150}) {}
+  Pause_button() : LevelButton(Sprite::spr_reset, {150, 150}) { depth = depths::kMenuControl; }
 
  private:
   void on_create() override { world.create<Vergroot_button>(); }
-  void on_destroy() override { world.destroy_all<Vergroot_button>(); }
   void on_step() override { follow_camera(); }
   void on_alarm(int /*which*/) override { drawer().drawlevelname = true; }
+
+  /// A win takes the button away, and the menu with it.
+  void on_destroy() override {
+    if (global.pause) toggle_menu();
+    world.destroy_all<Vergroot_button>();
+  }
 
   void on_tap() override {
     play_effect(Sound::light_click);
@@ -81,8 +84,7 @@ class Pause_button final : public LevelButton {
   }
 
   void toggle_menu() {
-    global.pause = !global.pause;
-    global.pause ? open_pause_menu(world) : close_pause_menu(world);
+    global.pause ? close_pause_menu(game) : open_pause_menu(game);
     sprite = global.pause ? Sprite::spr_play : Sprite::spr_reset;
     drawer().drawlevelname = false;
     alarm[0] = global.pause ? 20 : kAlarmOff;
@@ -98,9 +100,8 @@ class Restart_button final : public LevelButton {
 
  private:
   void on_tap() override {
-    if (global.pause) return;
     alarm[0] = 20;
-    kRestartWipe.cover(world, world.view.corner());
+    kRestartWipe.cover(world);
     shape = Shape::none();
     for (Pause_button& button : world.all<Pause_button>()) button.deactivate();
     play_effect(Sound::confirm_click);

@@ -1,5 +1,6 @@
 #include "board/candy.h"
 #include "board/item_tray.h"
+#include "levelflow/adverts.h"
 #include "levelflow/layers.h"
 #include "levelflow/level_camera.h"
 #include "levelflow/overlay_drawer.h"
@@ -17,7 +18,7 @@ class obj_game_init final : public GameObject {
 
   void on_create() override {
     world.create("Score_bag", {950, 2120});
-    adverts_ = world.create("Ads_init");
+    adverts_ = world.create<Ads_init>();
     drawer_ = world.create<obj_drawer_nietverwijderen>({1, 2});
     reset_globals();
     for (int row = 0; row < kRows; ++row) {
@@ -45,20 +46,21 @@ class obj_game_init final : public GameObject {
   /// However a won level ends, its result is kept; and whatever forced the view lets go of it.
   void on_room_end() override {
     if (global.playerwon) save_result();
-    global.zoomout.revert();
+    game.level_view.return_to_choice();
   }
 
   void on_step() override {
     score_moves();
     settle_score_counter(game);
-    camera_.step(world.view, global.zoomout);
+    // A board that moved under the finger would drag the candy.
+    if (!candy_held()) camera_.step(world.view, global.zoomout);
     if (global.playerwon) {
       celebrate();
     } else if (all_eaten()) {
       global.playerwon = true;
       world.create("winsoundplayer", position());
     }
-    show_whole_room_while_paused();
+    game.level_view.set_need(LevelView::Need::menu, global.pause);
     apply_music_volume();
   }
 
@@ -72,13 +74,8 @@ class obj_game_init final : public GameObject {
            world.find<Candy>([](const Candy& candy) { return !candy.eaten; }) == nullptr;
   }
 
-  void show_whole_room_while_paused() {
-    if (global.pause && !global.zoomout) {
-      waszoomedin = true;
-      global.zoomout = true;
-    } else if (!global.pause && std::exchange(waszoomedin, false)) {
-      global.zoomout = false;
-    }
+  bool candy_held() const {
+    return world.find<Candy>([](const Candy& candy) { return candy.clicked; }) != nullptr;
   }
 
   /// Every frame from the one after the win.
@@ -87,7 +84,7 @@ class obj_game_init final : public GameObject {
     if (camera_.step_win_zoom(world.view)) drawer_->win_panel.drawwinthings = true;
     if (std::exchange(generatedblok, true)) return;
     for (const char* control : {"Restart_button", "Pause_button", "bagpack_obj"}) world.destroy_all(control);
-    kWinWipe.cover(world, world.view.corner());
+    kWinWipe.cover(world);
     win_sign_ = world.create("Winsign_obj", kScreenCentre);
     alarm[kSaveResult] = 80;
     alarm[kStartWinZoom] = 120;
@@ -115,7 +112,7 @@ class obj_game_init final : public GameObject {
     for (Candy& candy : world.all<Candy>()) candy.count_move();
     score_moves();
     show_true_score(game);
-    adverts_->alarm[0] = 1;
+    adverts_->show_when_ready();
 
     SavedNumber& best = global.levelscore(level);
     if (global.ingamescore <= best) return;
@@ -153,9 +150,8 @@ class obj_game_init final : public GameObject {
   const int level = level_of_room(world.room_number());
   LevelCamera camera_{random};
   Handle<obj_drawer_nietverwijderen> drawer_;
-  Handle<Instance> adverts_;
+  Handle<Ads_init> adverts_;
   Handle<Instance> win_sign_;
-  bool waszoomedin = false;           ///< The pause took the close view away.
   bool generatedblok = false;         ///< The wipe and the sign have been made.
   bool puntenopgeteld = false;        ///< The result has been saved.
   bool clickcounterafterwon = false;  ///< A release has come since the win.

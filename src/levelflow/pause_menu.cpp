@@ -1,5 +1,6 @@
 #include "levelflow/pause_menu.h"
 
+#include "board/item_tray.h"
 #include "levelflow/layers.h"
 #include "levelflow/score.h"
 #include "levelflow/types.h"
@@ -19,7 +20,7 @@ class MenuPanel : public GameObject {
   }
 
   void put(std::string_view control, Point place) {
-    controls_.emplace_back(world.create(control, place))->depth = depths::kLevelButton;
+    controls_.emplace_back(world.create(control, place))->depth = depths::kMenuControl;
   }
 
  private:
@@ -96,7 +97,7 @@ class MenuButton : public TapButton {
  protected:
   explicit MenuButton(Sprite picture) {
     sprite = picture;
-    depth = depths::kLevelButton;
+    depth = depths::kMenuControl;
   }
 
  private:
@@ -176,18 +177,28 @@ class menu_scorebag final : public GameObject {
 
 }  // namespace
 
-void open_pause_menu(World& world) {
-  world.create("Like_button", {-200, 820});
-  world.create("Option_button", {-200, 1220});
-  world.create<Quit_button>({-200, 1620});
-  world.create<menu_scorebag>();
-  kMenuBackdrop.cover(world, {});
+void open_pause_menu(GameWorld& game) {
+  // The tray goes first, so that an item that is held is put away and not dropped.
+  for (bagpack_obj& bag : game.all<bagpack_obj>()) bag.close();
+  game.end_touch();
+  game.global.pause = true;
+
+  game.create("Like_button", {-200, 820});
+  game.create("Option_button", {-200, 1220});
+  game.create<Quit_button>({-200, 1620});
+  game.create<menu_scorebag>();
+  kMenuBackdrop.cover(game);
 }
 
-void close_pause_menu(World& world) {
-  world.destroy_all<MenuButton>();
-  world.destroy_all<menu_scorebag>();
-  kMenuBackdrop.remove(world);
+void close_pause_menu(GameWorld& game) {
+  game.global.pause = false;
+  game.destroy_all<MenuButton>();
+  game.destroy_all<menu_scorebag>();
+  kMenuBackdrop.remove(game);
+}
+
+bool under_pause_menu(const Instance& instance) {
+  return static_cast<const GameWorld&>(instance.world).global.pause && instance.depth > depths::kMenuControl;
 }
 
 void leave_level(GameWorld& game) { game.go_to(Group::of_level(game.global.levelnumber).room()); }

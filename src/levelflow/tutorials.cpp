@@ -49,6 +49,7 @@ class SpeechCloud final : public TutorialPiece {
     if (has_hand()) return on_alarm(0);
     alarm[0] = 1;
   }
+  void rest_and_repeat() { alarm[0] = 30; }
   void show(std::size_t picture) {
     nr = picture;
     sprite = pictures_[nr - 1];
@@ -100,7 +101,7 @@ class tut1hand final : public TutorialPiece {
   }
 
   void on_destroy() override {
-    for (SpeechCloud& cloud : world.all<SpeechCloud>()) cloud.alarm[0] = 30;
+    for (SpeechCloud& cloud : world.all<SpeechCloud>()) cloud.rest_and_repeat();
   }
 
   void on_alarm(int which) override {

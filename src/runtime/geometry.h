@@ -61,6 +61,10 @@ struct View {
   constexpr Point to_room(Point screen) const {
     return {x + screen.x * (width / kScreenWidth), y + screen.y * (height / kScreenHeight)};
   }
+  /// The pixel of the window that shows a place in the room.
+  constexpr Point to_screen(Point place) const {
+    return {(place.x - x) * (kScreenWidth / width), (place.y - y) * (kScreenHeight / height)};
+  }
   constexpr void move_to(Point corner) {
     x = corner.x;
     y = corner.y;

@@ -24,6 +24,8 @@ class Input {
   void back() { ++backs_waiting_; }
 
   void start_frame();
+  /// Takes the finger as lifted, now. The rest of its touch is ignored.
+  void drop_touch() { finger_ = {.on_screen = finger_.on_screen}; }
   const Finger& finger() const { return finger_; }
   bool back_pressed() const { return back_pressed_; }
 

@@ -46,10 +46,6 @@ class Instance : public std::enable_shared_from_this<Instance> {
 
   Shape shape = Shape::none();
 
-  /// Frames until each alarm's event: 1 is the next frame.
-  std::array<int, 8> alarm{kAlarmOff, kAlarmOff, kAlarmOff, kAlarmOff,
-                           kAlarmOff, kAlarmOff, kAlarmOff, kAlarmOff};
-
   Point position() const { return {x, y}; }
   void move_to(Point place) {
     x = place.x;
@@ -87,18 +83,21 @@ class Instance : public std::enable_shared_from_this<Instance> {
   /// The room is left or the game ends. No destroy event follows.
   virtual void on_room_end() {}
 
+  /// Where it takes a touch.
+  virtual Box touch_area() const { return bounds(); }
+
   // The events of a frame, in their order.
   virtual void on_alarm(int /*which*/) {}
   virtual void on_http_reply(const HttpReply& /*reply*/) {}
   virtual void on_sdk_event(const SdkEvent& /*event*/) {}
-  /// A finger that is down comes onto its shape, or goes off it.
+  /// A finger that is down comes onto its touch area, or goes off it.
   virtual void on_enter() {}
   virtual void on_leave() {}
   virtual void on_press() {}
   virtual void on_global_press() {}
   /// In every frame in which a finger is down, the first included.
   virtual void on_global_hold() {}
-  /// The finger is lifted over its shape, wherever it went down.
+  /// The finger is lifted over its touch area, wherever it went down.
   virtual void on_release() {}
   virtual void on_global_release() {}
   virtual void on_back_key() {}
@@ -108,6 +107,9 @@ class Instance : public std::enable_shared_from_this<Instance> {
   /// Draws its sprite, unless overridden.
   virtual void on_draw(Canvas& canvas);
 
+  /// Frames until each alarm's event: 1 is the next frame.
+  std::array<int, 8> alarm{kAlarmOff, kAlarmOff, kAlarmOff, kAlarmOff,
+                           kAlarmOff, kAlarmOff, kAlarmOff, kAlarmOff};
   const ObjectType* collides_with = nullptr;
 
  private:
@@ -128,6 +130,7 @@ class Instance : public std::enable_shared_from_this<Instance> {
   bool alive_ = true;
   bool active_ = true;
   bool under_finger_ = false;
+  Box pressed_area_;  ///< On the screen: its touch area as the finger came down, if that was on it.
 };
 
 /// Holds another instance, and knows when that is gone.

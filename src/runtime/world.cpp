@@ -120,17 +120,22 @@ void World::deliver_outside_events() {
 void World::deliver_touch() {
   const Finger finger = input.finger();
   if (!finger.down && !finger.released) return;
-  const Point place = pointer();
+
+  if (finger.pressed) {
+    for (const auto& instance : instances_) {
+      instance->under_finger_ = false;
+      instance->pressed_area_ = {};
+    }
+  }
 
   const auto enter_or_leave = [&](Instance& instance) {
-    const bool was_under = instance.under_finger_ && !finger.pressed;
-    instance.under_finger_ = instance.bounds().contains(place);
+    const bool was_under = std::exchange(instance.under_finger_, finger_on(instance));
     if (instance.under_finger_ && !was_under) instance.on_enter();
     if (!instance.under_finger_ && was_under) instance.on_leave();
   };
   const auto to_touched = [&](void (Instance::*event)()) {
     return dispatch([&](Instance& instance) {
-      if (instance.bounds().contains(place)) (instance.*event)();
+      if (instance.under_finger_) (instance.*event)();
     });
   };
   const auto to_all = [&](void (Instance::*event)()) {
@@ -143,6 +148,35 @@ void World::deliver_touch() {
     to_all(&Instance::on_global_hold);
   } else if (to_touched(&Instance::on_release)) {
     to_all(&Instance::on_global_release);
+  }
+}
+
+/// What the finger came down on keeps that part of the screen until the finger lifts, whether it shrinks,
+/// bobs or slides away.
+bool World::finger_on(Instance& instance) const {
+  const Box area = instance.touch_area();
+  if (!area.contains(pointer()) && !instance.pressed_area_.contains(input.finger().on_screen)) return false;
+  if (room().covers != nullptr && room().covers(instance)) return false;
+  if (input.finger().pressed) {
+    const auto [left, top] = view.to_screen({area.left, area.top});
+    const auto [right, bottom] = view.to_screen({area.right, area.bottom});
+    instance.pressed_area_ = {left, top, right, bottom};
+  }
+  return true;
+}
+
+bool World::uppermost_under_finger(const Instance& instance) const {
+  return find<Instance>([&](const Instance& other) {
+           return other.under_finger_ && other.depth < instance.depth;
+         }) == nullptr;
+}
+
+void World::end_touch() {
+  if (!input.finger().down) return;
+  input.drop_touch();
+  for (Instance& instance : all<Instance>()) {
+    if (std::exchange(instance.under_finger_, false)) instance.on_leave();
+    instance.on_global_release();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Room {
   Sprite backdrop{};  ///< Drawn at (0, 0), behind everything.
   double width = kScreenWidth;
   double height = kScreenHeight;
+  /// Whether something lies over an instance just now, so that no finger reaches it.
+  bool (*covers)(const Instance&) = nullptr;
 };
 
 /// The rooms, the one that is open, and the frame that drives it.
@@ -44,6 +47,14 @@ class World : public Population {
   T& create(Point place = {}, int number = 0) {
     return static_cast<T&>(create(types.of_class(kClassKey<T>, number), place));
   }
+  /// By name, for a class that has several types. Throws if that type is of another class.
+  template <class T>
+  T& create_as(std::string_view type, Point place = {}) {
+    auto* made = dynamic_cast<T*>(&create(type, place));
+    if (made == nullptr)
+      throw std::logic_error("the object type " + std::string(type) + " is of another class");
+    return *made;
+  }
 
   void deactivate_all_but(Instance& spared);
   void activate_all();
@@ -52,6 +63,10 @@ class World : public Population {
   Point pointer() const { return view.to_room(input.finger().on_screen); }
   /// Whether it is in a box that is measured from the view's corner.
   bool pointer_in(const Box& in_view) const { return in_view.contains(pointer() - view.corner()); }
+  /// Whether no other instance under the finger is in front of this one.
+  bool uppermost_under_finger(const Instance& instance) const;
+  /// For a menu or a dialog that opens: the finger leaves whatever it is on and is lifted, tapping nothing.
+  void end_touch();
 
   void keep_view_in_room();
 
@@ -88,6 +103,7 @@ class World : public Population {
   void run_alarms();
   void deliver_outside_events();
   void deliver_touch();
+  bool finger_on(Instance& instance) const;
   void run_collisions();
   void draw();
 

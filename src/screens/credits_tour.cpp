@@ -64,7 +64,7 @@ void CreditsTour::step(World& world) {
 
   line_alpha_ = 0;
   for (const Turn& turn : kTurns) {
-    if (turn.page == stage) static_cast<TourButton&>(world.create(turn.type, turn.place)).tour = this;
+    if (turn.page == stage) world.create_as<TourButton>(turn.type, turn.place).tour = this;
   }
 }
 

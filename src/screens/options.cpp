@@ -64,9 +64,7 @@ class BoardButton : public HoldButton {
     depth = depths::kControl;
   }
 
-  void add_label(std::string_view label) {
-    static_cast<Label&>(world.create(label, position())).stick_on(*this);
-  }
+  void add_label(std::string_view label) { world.create_as<Label>(label, position()).stick_on(*this); }
   void on_step() override { x = placed.x + board_x(world); }
 
   const Point placed = position();

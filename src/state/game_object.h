@@ -3,6 +3,7 @@
 #include "assets/names.h"
 #include "runtime/world.h"
 #include "state/globals.h"
+#include "state/level_view.h"
 #include "state/save_file.h"
 #include "state/settings.h"
 
@@ -19,6 +20,7 @@ class GameWorld : public World {
   const Settings settings;
   Globals global;
   SaveFile save_file;
+  LevelView level_view{global.zoomout};
 };
 
 /// The base of the game's objects.

@@ -9,27 +9,36 @@ constexpr double kTileSize = 100;
 
 class Tile final : public GameObject {
  public:
-  enum { kArrive, kSettle };
-
   explicit Tile(const Wipe* wipe) : wipe_(*wipe) { depth = wipe->depth; }
 
+  void arrive_in(int frames) { alarm[kArrive] = frames; }
+
  private:
+  enum { kArrive, kSettle };
+
+  void on_create() override { on_step(); }
+
+  void on_step() override {
+    if (wipe_.follows_view) move_to(world.view.corner() + offset_);
+  }
+
   void on_alarm(int which) override {
     animate(which == kArrive ? wipe_.arriving : wipe_.settled);
     if (which == kArrive) alarm[kSettle] = 9;
   }
 
   const Wipe& wipe_;
+  const Point offset_ = position();
 };
 
 }  // namespace
 
-void Wipe::cover(World& world, Point corner) const {
+void Wipe::cover(World& world) const {
   int tiles = 0;
   for (int row = 0; row < kDown; ++row) {
     for (int column = 0; column < kAcross; ++column) {
-      Instance& tile = world.create(tile_type, corner + Point{column * kTileSize, row * kTileSize});
-      tile.alarm[Tile::kArrive] = 1 + ++tiles / tiles_per_frame;
+      auto& tile = world.create_as<Tile>(tile_type, {column * kTileSize, row * kTileSize});
+      tile.arrive_in(1 + ++tiles / tiles_per_frame);
     }
   }
 }

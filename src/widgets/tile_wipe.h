@@ -11,9 +11,10 @@ struct Wipe {
   Sprite arriving;  ///< A tile's first 9 frames.
   Sprite settled;
   double depth;
+  bool follows_view = true;  ///< Otherwise it lies on the room's corner.
 
   /// Creates the 12 by 21 tiles.
-  void cover(World& world, Point corner) const;
+  void cover(World& world) const;
   void remove(World& world) const { world.destroy_all(tile_type); }
   /// The registry keeps a pointer to this wipe.
   void add_type(Registry& types) const;

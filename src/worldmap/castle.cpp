@@ -1,10 +1,7 @@
-#include <algorithm>
-
 #include "state/rooms.h"
-#include "widgets/buttons.h"
 #include "worldmap/layers.h"
 #include "worldmap/map_camera.h"
-#include "worldmap/present.h"
+#include "worldmap/map_display.h"
 #include "worldmap/types.h"
 
 namespace quibbins {
@@ -78,20 +75,14 @@ class Castle final : public GameObject {
            (group_.number == kGroupCount || global.gamelvlprogress < group_.last_level());
   }
 
-  bool finger_on_a_button() const {
-    return finger_on_present(world) ||
-           std::ranges::any_of(std::array{kCornerSignBox, kTopLeftBox, kBelowTopLeftBox, kTopRightBox},
-                               [this](const Box& box) { return world.pointer_in(box); });
-  }
-
-  void on_press() override { clicked = clickable && !finger_on_a_button(); }
+  void on_press() override { clicked = clickable && !covered_on_map(*this); }
 
   void on_release() override {
     if (clicked) {
       if (!left->open) alarm[0] = 40;
       left->open = right->open = true;
       camera().zoom_in_on(position());
-    } else if (!clickable && !finger_on_a_button()) {
+    } else if (!clickable && !covered_on_map(*this)) {
       world.destroy_all<itslocked>();
       world.create<itslocked>(position() - Point{200, 200});
     }

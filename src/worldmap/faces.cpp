@@ -5,6 +5,7 @@
 
 #include "runtime/url.h"
 #include "worldmap/layers.h"
+#include "worldmap/map_display.h"
 #include "worldmap/types.h"
 
 namespace quibbins {
@@ -55,11 +56,11 @@ class extention_face final : public Portrait {
 };
 
 class Face_drawer final : public Portrait {
-  void on_create() override { shape = Shape::picture(); }
+  void on_create() override { shape = Shape::fixed(info(Sprite::face_frame).box); }
   void on_step() override { approach(alpha, 1, 0.05); }
 
   void on_press() override {
-    if (global.facepressed) return;
+    if (global.facepressed || covered()) return;
     global.facepressed = true;
     vergroot = world.create<extention_face>(position() - Point{0, 200});
     vergroot->photo = photo;
@@ -67,14 +68,14 @@ class Face_drawer final : public Portrait {
 
   void on_leave() override { let_go(); }
   void on_global_release() override { let_go(); }
-  /// A press elsewhere means that a dialog took the release.
-  void on_global_press() override {
-    if (!bounds().contains(world.pointer())) let_go();
-  }
 
   void on_room_end() override {
     global.facepressed = false;
     world.services.pictures.release(photo);
+  }
+
+  bool covered() const {
+    return world.room().name == kWorldMapRoom ? covered_on_map(*this) : !world.uppermost_under_finger(*this);
   }
 
   void let_go() {

@@ -25,7 +25,7 @@ class invite_button_obj final : public GrowInButton {
     const double reward = kCandyPerFriend * static_cast<double>(map->to.size());
     map.reset();
 
-    static_cast<RewardText&>(world.create("bonusscoredrawer")).amount = reward;
+    world.create_as<RewardText>("bonusscoredrawer").amount = reward;
     global.totalcandy += reward;
     save(global.totalcandy);
     for (int piece = 0; piece < 4; ++piece) {

@@ -25,8 +25,8 @@ void centre_on(double target, double& place, double size, double longest_step) {
 }  // namespace
 
 void Level_scroller::on_global_hold() {
-  world.view.x = std::min(world.view.x, world.room().width - kScreenWidth);
-  world.view.y = std::min(world.view.y, world.room().height - kScreenHeight);
+  world.view.x = std::min(world.view.x, world.room().width - world.view.width);
+  world.view.y = std::min(world.view.y, world.room().height - world.view.height);
 }
 
 void Level_scroller::on_step() {

@@ -26,9 +26,4 @@ class Level_scroller final : public GameObject {
   double zoomfactor = 1;
 };
 
-/// The boxes of the display's buttons, from the view's corner. The castles leave touches in them alone.
-inline constexpr Box kTopLeftBox{-kFar, -kFar, 250, 230};
-inline constexpr Box kBelowTopLeftBox{-kFar, 230, 250, 460};
-inline constexpr Box kTopRightBox{830, -kFar, kFar, 230};
-
 }  // namespace quibbins

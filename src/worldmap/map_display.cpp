@@ -1,3 +1,7 @@
+#include "worldmap/map_display.h"
+
+#include <algorithm>
+
 #include "state/rooms.h"
 #include "widgets/buttons.h"
 #include "widgets/candy_total.h"
@@ -10,6 +14,13 @@ namespace quibbins {
 namespace {
 
 constexpr double kHoursBetweenPresents = 11;
+
+// The buttons' boxes are in window pixels, so that they keep their places while a castle's zoom runs.
+constexpr Box kTopLeftBox{-kFar, -kFar, 250, 230};
+constexpr Box kBelowTopLeftBox{-kFar, 230, 250, 460};
+constexpr Box kTopRightBox{830, -kFar, kFar, 230};
+
+bool finger_in(const World& world, const Box& box) { return box.contains(world.input.finger().on_screen); }
 
 /// What stays on the screen while the map scrolls: four buttons and the candy total.
 class Level_drawer final : public SocialDuties {
@@ -38,10 +49,10 @@ class Level_drawer final : public SocialDuties {
   /// Once the player has logged in, the options take the login button's place.
   bool finger_on(int button) const {
     switch (button) {
-      case kShop: return world.pointer_in(kCornerSignBox);
-      case kLogin: return !global.facebookon && world.pointer_in(kTopLeftBox);
-      case kOptions: return world.pointer_in(global.facebookon ? kTopLeftBox : kBelowTopLeftBox);
-      default: return world.pointer_in(kTopRightBox);
+      case kShop: return finger_in(world, kCornerSignBox);
+      case kLogin: return !global.facebookon && finger_in(world, kTopLeftBox);
+      case kOptions: return finger_in(world, global.facebookon ? kTopLeftBox : kBelowTopLeftBox);
+      default: return finger_in(world, kTopRightBox);
     }
   }
 
@@ -82,7 +93,11 @@ class Level_drawer final : public SocialDuties {
   void on_step() override {
     SocialDuties::on_step();
     bag_.step();
-    if (zooming()) cover_ += 0.02;
+    if (zooming()) {
+      cover_ += 0.02;
+    } else {
+      run_banner();
+    }
   }
 
   void on_draw(Canvas& canvas) override {
@@ -101,7 +116,7 @@ class Level_drawer final : public SocialDuties {
       canvas.sprite(Sprite::Facebook_icon, corner,
                     {.scale = 0.8, .alpha = buttons_[kLogin].pressed ? 1 : 0.5});
     }
-    run_banner(canvas);
+    draw_banner(canvas);
     canvas.sprite(Sprite::map_options, corner + Point{120, global.facebookon ? 120.0 : 340.0},
                   {.scale = buttons_[kOptions].pressed ? 0.6 : 0.7});
   }
@@ -114,6 +129,14 @@ class Level_drawer final : public SocialDuties {
 };
 
 }  // namespace
+
+bool covered_on_map(const Instance& instance) {
+  const World& world = instance.world;
+  const bool on_a_button =
+      std::ranges::any_of(std::array{kCornerSignBox, kTopLeftBox, kBelowTopLeftBox, kTopRightBox},
+                          [&](const Box& box) { return finger_in(world, box); });
+  return on_a_button || !world.uppermost_under_finger(instance);
+}
 
 void add_map_display_types(Registry& types) { types.add<Level_drawer>("Level_drawer"); }
 

@@ -9,6 +9,7 @@ namespace quibbins {
 class ModalOverlay : public GameObject {
  protected:
   void on_create() override {
+    world.end_touch();
     world.deactivate_all_but(*this);
     // It is laid out for a whole screen, also when it breaks into a castle's zoom.
     world.view.zoom(1);

@@ -1,6 +1,4 @@
 // The present for a player who comes back. All of it keeps its place on the screen while the map scrolls.
-#include "worldmap/present.h"
-
 #include <utility>
 
 #include "state/items.h"
@@ -51,7 +49,7 @@ class Reward_obj final : public GameObject {
 
   /// The time goes in the same write, so that no present is ever spent without its prize.
   void give(double amount, SavedNumber& total) {
-    static_cast<RewardText&>(world.create("Reward_drawer")).amount = amount;
+    world.create_as<RewardText>("Reward_drawer").amount = amount;
     total += amount;
     save(global.lasttime, total);
   }
@@ -129,8 +127,6 @@ class present_obj final : public GameObject {
 };
 
 }  // namespace
-
-bool finger_on_present(const World& world) { return world.at<present_obj>(world.pointer()) != nullptr; }
 
 void add_present_types(Registry& types) {
   types.add<present_obj>("present_obj");

@@ -18,7 +18,7 @@ void SocialDuties::on_create() {
   global.friendsupdated = true;
   if (!global.facebookon) return;
   Facebook_login();
-  fscale = kSmallIcon;
+  banner_.fscale = kSmallIcon;
 }
 
 void SocialDuties::Facebook_login() {
@@ -54,17 +54,20 @@ void SocialDuties::on_step() {
   }
 }
 
-void SocialDuties::run_banner(Canvas& canvas) {
-  if (!global.facebookloading || global.fdoneloading) return;
-  if (!global.facebookon) {
-    const Point corner = world.view.corner();
-    canvas.rectangle(Box{-1, -1, kScreenWidth + 1, fy} + corner, status_is("FAILED") ? kRed : kBlue, 0.3);
-    canvas.sprite(Sprite::Facebook_icon, corner + Point{fx, ffy}, {.scale = fscale});
-  }
-  step_banner();
+void SocialDuties::draw_banner(Canvas& canvas) const {
+  if (!shown_) return;
+  const auto& [fx, ffy, fscale, fy] = *shown_;
+  const Point corner = world.view.corner();
+  canvas.rectangle(Box{-1, -1, kScreenWidth + 1, fy} + corner, status_is("FAILED") ? kRed : kBlue, 0.3);
+  canvas.sprite(Sprite::Facebook_icon, corner + Point{fx, ffy}, {.scale = fscale});
 }
 
-void SocialDuties::step_banner() {
+void SocialDuties::run_banner() {
+  shown_.reset();
+  if (!global.facebookloading || global.fdoneloading) return;
+  if (!global.facebookon) shown_ = banner_;
+
+  auto& [fx, ffy, fscale, fy] = banner_;
   if (fstage != Stage::leaving) {
     approach(fscale, kSmallIcon, 0.05);
     approach(fy, 15, 1);

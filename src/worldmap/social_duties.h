@@ -16,24 +16,28 @@ class SocialDuties : public GameObject {
   void on_step() override;
 
   void Facebook_login();
-  /// Draws the login's banner, if it shows, and moves it on by a frame.
-  void run_banner(Canvas& canvas);
+  /// Moves the login's banner on by a frame, if there is one.
+  void run_banner();
+  void draw_banner(Canvas& canvas) const;
 
  private:
   enum class Stage { started, waiting, authorised, leaving };
+  struct Banner {
+    double fx = 0;  ///< The icon, from the view's corner.
+    double ffy = 0;
+    double fscale = 0.8;
+    double fy = -5;  ///< The bar's lower edge.
+  };
 
   bool status_is(std::string_view status) const { return sdk_.status() == status; }
-  void step_banner();
 
   SocialSdk& sdk_ = world.services.social;
   FriendsRequest friends_{game};
   bool facebookfacesdone = false;
 
   Stage fstage = Stage::started;
-  double fx = 0;  ///< The icon, from the view's corner.
-  double ffy = 0;
-  double fscale = 0.8;
-  double fy = -5;  ///< The bar's lower edge.
+  Banner banner_;
+  std::optional<Banner> shown_;  ///< What this frame draws: the banner before it moved on.
 };
 
 }  // namespace quibbins

@@ -13,6 +13,7 @@ class Probe final : public Instance {
 
   std::string name;
   std::map<std::string, std::function<void()>> does;
+  using Instance::alarm;
   using Instance::collides_with;
 
  private:
@@ -156,6 +157,12 @@ TEST_F(Frames, ARoomEndsAfterTheRunningEventWithNoDestroyEventsAndTakesItsTouchA
 
   EXPECT_THAT(frame(true), ElementsAre("a:enter", "b:enter", "a:press", "a:room_end", "b:room_end",
                                        "new:step", "new:draw"));
+}
+
+TEST_F(Frames, ATypeOfAnotherClassIsRefusedByName) {
+  EXPECT_EQ(world.create_as<Probe>("probe").type.name, "probe");
+  EXPECT_THAT([&] { world.create_as<Prop>("probe"); },
+              testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("probe")));
 }
 
 TEST_F(Frames, GravityBendsAFlightAndAPathIsWalkedToItsEnd) {

@@ -26,6 +26,12 @@ std::string save_with(std::initializer_list<std::pair<std::string, double>> valu
   return text;
 }
 
+void Playing::linger(Point place, int frames) {
+  press(place);
+  step(frames);
+  release();
+}
+
 std::optional<double> Playing::saved(const std::string& name) {
   const Saved& variable = variable_named(global(), name);
   return IniFile(outside.file).read(variable.section, variable.key);

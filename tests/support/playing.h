@@ -18,6 +18,9 @@ class Playing : public Player {
  public:
   using Player::Player;
 
+  /// Presses, keeps the finger still for that many frames, and lifts it.
+  void linger(Point place, int frames);
+
   /// What the save file holds for a variable, named without its prefix.
   std::optional<double> saved(const std::string& name);
   /// How often a sound has been started.

@@ -1,4 +1,4 @@
-#include "support/playing.h"
+#include "support/logged_in.h"
 #include "worldmap/friends_request.h"
 
 namespace quibbins {
@@ -6,32 +6,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-
-std::string friends_with(const std::vector<int>& scores) {
-  std::string entries;
-  for (const int score : scores) {
-    entries += R"({"user": {"id": "a/b"}, "score": )" + std::to_string(score) + "},";
-  }
-  return R"({"data": [)" + entries + "null]}";
-}
-
-/// On the map, with the friends' scores asked for.
-struct LoggedIn : Playing {
-  LoggedIn() : Playing(save_with({{"facebookon", 1}})) {
-    outside.social.reports = "AUTHORISED";
-    step();
-  }
-
-  void reply(int status, const std::string& body = "") {
-    outside.http.replies.push_back({outside.http.last_id, status, body});
-    step();
-  }
-  std::vector<Point> faces() const {
-    std::vector<Point> places;
-    for (const Instance* face : game().all("Face_drawer")) places.push_back(face->position());
-    return places;
-  }
-};
 
 TEST(Login, TheBannerWaitsOnAFailureAndGoesAtAuthorisation) {
   Playing game;

@@ -137,10 +137,4 @@ bool Player::play_solution() {
   return std::ranges::all_of(level.solution, [this](const Drag& one) { return drag(one.candy, one.moves); });
 }
 
-Point Player::to_screen(Point place) const {
-  const View& view = game_->view;
-  return {(place.x - view.x) * (kScreenWidth / view.width),
-          (place.y - view.y) * (kScreenHeight / view.height)};
-}
-
 }  // namespace quibbins

@@ -36,7 +36,7 @@ class Player {
 
   /// The place in the room that a pixel of the window shows.
   Point on_screen(double x, double y) const { return game_->view.to_room({x, y}); }
-  Point to_screen(Point place) const;
+  Point to_screen(Point place) const { return game_->view.to_screen(place); }
   /// The oldest active instance of a type. Throws when there is none.
   Instance& the(std::string_view type) const;
   int count(std::string_view type) const { return static_cast<int>(game_->all(type).size()); }
