@@ -60,7 +60,8 @@ struct Completionist : Playing {
     press(the("schaar_ShopObj").position());
     move({250, 1500});
     release();
-    back();
+    tap(on_screen(100, 1800));
+    ASSERT_EQ(room(), kWorldMapRoom);
   }
 
   double candy = 0;
@@ -98,6 +99,48 @@ TEST(Levels, EachIsWonByItsSolutionInBothViews) {
       game.step(30);
       EXPECT_TRUE(game.play_solution() && game.global().playerwon) << game.room();
     }
+  }
+}
+
+/// Runs along a drag's path at 40 px a frame, waits for no picture, and lifts on arrival.
+void swipe(Playing& game, const Drag& drag) {
+  constexpr int kFramesPerCell = 3;
+  Point finger = game.candy(drag.candy).cell;
+  game.press(finger);
+  for (const char letter : drag.moves) {
+    const Point unit = std::ranges::find(kDirections, letter, &Direction::letter)->unit;
+    for (int frame = 0; frame < kFramesPerCell; ++frame) {
+      game.move(finger = finger + unit * (kCellSize / kFramesPerCell));
+    }
+  }
+  game.release();
+}
+
+TEST(Levels, EachIsWonByASmoothFingerAndAllItsScoreCandiesLand) {
+  Playing game(save_with({{"tut1", 1}, {"tut2", 1}, {"tut3", 1}, {"tut4", 1}}));
+  for (int level = 1; level <= kLevelCount; ++level) {
+    game.enter(level_room_name(level));
+    game.step(30);
+    for (const Level played = game.game().levels.level(level); const Drag& drag : played.solution) {
+      swipe(game, drag);
+      game.step(12);
+    }
+    EXPECT_TRUE(game.global().playerwon) << game.room();
+    EXPECT_FALSE(game.global().scorefly) << game.room();
+  }
+}
+
+TEST(Signposts, LeadBackToTheMapFromTheShopAndAGroupRoom) {
+  for (const char* room : {"Shop", "level1_15_room", "level106_120_room"}) {
+    Playing game(save_with({{"gamelvlprogress", 121}}));
+    game.enter(room);
+    game.press(game.on_screen(150, 1800));
+    game.move(game.on_screen(150, 1400));
+    game.move(game.on_screen(150, 1800));
+    game.release();
+    EXPECT_EQ(game.room(), room) << "sliding off calls the tap off";
+    game.linger(game.on_screen(290, 1680), 5);
+    EXPECT_EQ(game.room(), kWorldMapRoom);
   }
 }
 

@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 #include "board/bridge.h"
-#include "board/obstacle.h"
+#include "board/cage.h"
+#include "board/item_icon.h"
 #include "board/trail_cell.h"
 #include "board/tunnel.h"
 #include "state/items.h"
@@ -21,9 +22,25 @@ global.gamelvlprogress=70
 
 constexpr int kMostInstances = 6000;
 constexpr std::size_t kMostVoices = 200;
+/// The first score candy is in the bag within this time, and the others follow it closely.
+constexpr int kScoreFlightFrames = 3 * kFramesPerSecond;
+constexpr int kFramesBetweenScoreCandies = 3;
 
 void require(bool sound, const char* otherwise) {
   if (!sound) throw std::logic_error(otherwise);
+}
+
+std::vector<double> item_counts(Globals& global) {
+  std::vector<double> counts;
+  counts.reserve(kItemKinds.size());
+  for (const ItemKind& kind : kItemKinds) counts.push_back(kind.count(global));
+  return counts;
+}
+
+std::vector<Point> buttons_of(const Game& game) {
+  std::vector<Point> cells;
+  for (const CageButton& button : game.all<CageButton>()) cells.push_back(button.position());
+  return cells;
 }
 
 }  // namespace
@@ -44,6 +61,7 @@ void Monkey::do_something() {
   if (lot < 2) return visit_a_room();
   if (lot < 3) return player_.game().input.back();
   if (lot < 4) return answer_friends();
+  if (lot < 5) return step(random_.index(8 * kFramesPerSecond));
   if (lot < 12) return step(random_.index(40));
   if (lot < 24) return tap_something();
   if (lot < 30) return use_an_item();
@@ -63,14 +81,22 @@ void Monkey::visit_a_room() {
   player_.outside.audio.heard.clear();
 }
 
-/// Mostly something that takes a touch, and often at the same spot again.
+/// Anywhere on something that takes a touch, mostly. The finger may linger, and may come down a second time.
 void Monkey::tap_something() {
   std::vector<Point> targets{anywhere()};
   for (const Instance& instance : player_.game().all<Instance>()) {
-    if (instance.shape.follows_picture) targets.push_back(instance.bounds().centre());
+    if (!instance.shape.follows_picture) continue;
+    const Box box = instance.bounds();
+    targets.push_back({box.left + random_.below(1) * box.width(), box.top + random_.below(1) * box.height()});
   }
-  press(random_.pick(targets));
-  release();
+  const Point spot = player_.to_screen(random_.pick(targets));
+  for (int taps = random_.pick({1, 1, 2}); taps > 0; --taps) {
+    press(player_.on_screen(spot.x, spot.y));
+    step(random_.pick({0, 0, 1, 3, 4, 25}));
+    now_and_then_back(50);
+    release();
+    if (taps > 1) step(random_.index(20));
+  }
 }
 
 void Monkey::drag_wildly(Point from) {
@@ -78,18 +104,20 @@ void Monkey::drag_wildly(Point from) {
   for (int moves = random_.index(8); moves > 0; --moves) {
     move(anywhere());
     step(random_.index(6));
-    if (random_.index(200) == 0) player_.game().input.back();
+    now_and_then_back(200);
   }
   release();
 }
 
-/// Cell by cell, so that it gets further than a wild drag does.
+/// Cell by cell, so that it gets further than a wild drag does; now and then it cuts a corner.
 void Monkey::walk_a_candy() {
-  Handle<Candy> candy = static_cast<Candy&>(*any("anObjectcandy"));
+  Handle<Candy> candy = dynamic_cast<Candy&>(*any("anObjectcandy"));
   press(candy->position());
   for (int moves = random_.index(14); moves > 0 && candy; --moves) {
-    move(random_.pick(kDirections).next(candy->cell));
+    const Point next = random_.pick(kDirections).next(candy->cell);
+    move(random_.index(4) == 0 ? random_.pick(kDirections).next(next) : next);
     step(random_.index(3));
+    now_and_then_back(200);
   }
   release();
 }
@@ -103,10 +131,17 @@ void Monkey::use_an_item() {
   const ItemKind& kind = random_.pick(kItemKinds);
   const Instance* item = any(player_.room() == kShopRoom ? kind.shop_type : kind.icon_type);
   if (item == nullptr) return;
-  press(item->position());
+  const Point slot = item->position();
+  now_and_then_back(20);
+  press(slot);
   move(centre_of({random_.index(kColumns), random_.index(kRows)}));
+  now_and_then_back(20);
   step();
   release();
+}
+
+void Monkey::now_and_then_back(int one_in) {
+  if (random_.index(one_in) == 0) player_.game().input.back();
 }
 
 void Monkey::answer_friends() {
@@ -128,9 +163,16 @@ Instance* Monkey::any(std::string_view type) {
 
 void Monkey::step(int frames) {
   for (; frames > 0; --frames) {
+    Game& game = player_.game();
+    const Before before{game.first<Candy>() != nullptr ? *game.first<Candy>() : Handle<Candy>{},
+                        game.global.pause, item_counts(game.global), buttons_of(game)};
     player_.step();
     ++frames_;
+    idle_frames_ = game.input.finger().down ? 0 : idle_frames_ + 1;
     check();
+    if (!before.candy) continue;
+    check_pause(before);
+    check_buttons(before);
   }
 }
 
@@ -175,8 +217,32 @@ void Monkey::check_board() const {
   }
 }
 
+void Monkey::check_pause(const Before& before) const {
+  Game& game = player_.game();
+  require(!before.paused || item_counts(game.global) == before.item_counts, "an item is spent while paused");
+  if (!game.global.pause) return;
+  for (const Candy& candy : game.all<Candy>()) require(!candy.clicked, "a candy is dragged while paused");
+  require(game.first<ItemIcon>() == nullptr, "an item shows while paused");
+  require(player_.count("Winsign_obj") == 0, "the menu is open after a win");
+}
+
+void Monkey::check_buttons(const Before& before) const {
+  const Game& game = player_.game();
+  for (const Point cell : before.buttons) {
+    require(game.at<CageButton>(cell) != nullptr || game.at<TrailCell>(cell) != nullptr ||
+                game.find<Candy>([cell](const Candy& candy) { return candy.cell == cell; }) != nullptr,
+            "a button is gone from under nothing");
+  }
+}
+
+void Monkey::check_score_candies() const {
+  const int patience = kScoreFlightFrames + kFramesBetweenScoreCandies * player_.game().count<TrailCell>();
+  require(idle_frames_ < patience || player_.count("Score_candy") == 0, "score candies hang in the air");
+}
+
 void Monkey::check() const {
   check_board();
+  check_score_candies();
   Game& game = player_.game();
   require(game.global.totalcandy >= 0, "the candy is negative");
   for (const ItemKind& kind : kItemKinds) {

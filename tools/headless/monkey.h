@@ -4,8 +4,9 @@
 
 namespace quibbins {
 
-/// Plays at random in every room: taps, wild drags, items, back keys, restarts. After each frame it checks
-/// that the game is still sound, and throws a description if not.
+/// Plays at random in every room: taps that linger or come twice, wild drags, items, the back key even in
+/// mid-drag, restarts. After each frame it checks that the game is still sound, and throws a description if
+/// not.
 class Monkey {
  public:
   explicit Monkey(std::uint64_t seed);
@@ -13,6 +14,14 @@ class Monkey {
   void play(long frames);
 
  private:
+  /// A level as it was a frame ago.
+  struct Before {
+    Handle<Candy> candy;  ///< It is gone if the level is.
+    bool paused;
+    std::vector<double> item_counts;
+    std::vector<Point> buttons;
+  };
+
   void do_something();
   void visit_a_room();
   void tap_something();
@@ -20,6 +29,7 @@ class Monkey {
   void walk_a_candy();
   void use_an_item();
   void answer_friends();
+  void now_and_then_back(int one_in);
 
   Point anywhere();
   Instance* any(std::string_view type);
@@ -29,11 +39,15 @@ class Monkey {
   void release();
 
   void check_board() const;
+  void check_pause(const Before& before) const;
+  void check_buttons(const Before& before) const;
+  void check_score_candies() const;
   void check() const;
 
   Player player_;
   Random random_;
   long frames_ = 0;
+  int idle_frames_ = 0;  ///< Since a finger was last down.
 };
 
 }  // namespace quibbins
