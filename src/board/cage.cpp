@@ -26,11 +26,14 @@ void Gate::on_create() {
   back_ = world.create<CageBack>(position(), type.number);
   sprite = picture_for(*this, Sprite::spr_hekfront);
   depth = depths::kCageFront.at(y).value_or(depth);
+  badge_ = world.create("cage_badge", position());
+  badge_->sprite = picture_for(*this, Sprite::cage_badge);
 }
 
 void Gate::open() {
   animate(picture_for(*this, Sprite::spr_hekremoveANI));
   back_.destroy();
+  badge_.destroy();
   alarm[0] = 11;
 }
 
@@ -65,6 +68,7 @@ void CageButton::on_destroy() {
 void add_cage_types(Registry& types) {
   types.add_family<Gate>("obj_Gate", kColourCount, "obj_rock");
   types.add_family<CageBack>("Obj_Gate_back", kColourCount);
+  types.add<Prop>("cage_badge", Sprite::cage_badge, depths::kCageBadge);
   types.add_family<CageButton>("obj_Button", kColourCount, "anobj_Button");
 }
 

@@ -18,6 +18,7 @@ class Gate final : public Obstacle {
   void on_alarm(int /*which*/) override { destroy(); }
 
   Handle<Instance> back_;
+  Handle<Instance> badge_;  ///< Its mark once more, over whatever reaches up from the cell below.
 };
 
 /// Opens every cage of its number when any candy enters its cell.

@@ -1,5 +1,6 @@
 #include "board/candy_effects.h"
 
+#include "board/cage.h"
 #include "board/depths.h"
 #include "board/types.h"
 
@@ -72,6 +73,12 @@ void candyarrow::on_step() {
   approach(alpha, belongs_head->showarrow ? 0.7 : 0, 0.05);
   move_to(belongs_head->position() + Point{0, bob_.step() - kHeight});
   sprite = in_colour(Sprite::redpointer3, belongs_head->spritecolor);
+}
+
+/// Below a cage it leans in from the side, since the cage's badge is in its place.
+void candyarrow::on_draw(Canvas& canvas) {
+  if (world.at<Gate>(position()) == nullptr) return GameObject::on_draw(canvas);
+  canvas.sprite(sprite, position() + Point{-48, 28}, {.scale = xscale, .angle = angle + 35, .alpha = alpha});
 }
 
 void FingerOverlay::on_create() {

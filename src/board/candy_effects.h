@@ -15,6 +15,7 @@ class candyarrow final : public GameObject {
  private:
   void on_create() override;
   void on_step() override;
+  void on_draw(Canvas& canvas) override;
 
   Bob bob_{0.5, 10};
 };

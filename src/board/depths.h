@@ -27,6 +27,7 @@ inline constexpr double kAnimalOverRainbow = -121;
 inline constexpr double kCandyOverRainbow = -122;
 inline constexpr double kSparkle = -150;
 inline constexpr double kPointer = -160;
+inline constexpr double kCageBadge = -170;
 inline constexpr double kDebris = -180;
 inline constexpr double kItemMarker = -190;
 inline constexpr double kSwirl = -200;
