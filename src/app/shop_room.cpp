@@ -7,6 +7,7 @@ Room shop_room() {
   static constexpr Placement kObjects[] = {
       {"Shop_ini"},
       {"Shop_drawer"},
+      {"buy_sign", {258, 1442}},
       {"schaar_ShopObj", {230, 370}},
       {"bomb_ShopObj", {540, 370}},
       {"bridge_ShopObj", {850, 370}},

@@ -12,6 +12,7 @@ constexpr Box kDropZone{-kFar, 1400, 600, 1750};
 constexpr Box kDropHint{15, 1400, 500, 1650};
 constexpr Point kPurchaseBurst{kScreenCentre.x, 1700};
 constexpr double kPriceRise = 150;
+constexpr double kSignDepth = 0;
 constexpr double kItemDepth = -300;
 constexpr double kDrawerDepth = -310;
 
@@ -135,6 +136,7 @@ class Shop_ini final : public GameObject {
 void add_shop_types(Registry& types) {
   types.add<Shop_ini>("Shop_ini");
   types.add<Shop_drawer>("Shop_drawer");
+  types.add<Prop>("buy_sign", Sprite::buy_sign, kSignDepth);
   for (const ItemKind& kind : kItemKinds) types.add<ShopItem>(kind.shop_type, &kind);
 }
 
