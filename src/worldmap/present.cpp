@@ -1,4 +1,5 @@
 // The present for a player who comes back. All of it keeps its place on the screen while the map scrolls.
+#include <algorithm>
 #include <utility>
 
 #include "state/items.h"
@@ -57,6 +58,14 @@ class Reward_obj final : public GameObject {
   void on_step() override {
     move_to(world.view.corner() + kScreenCentre);
     approach(alpha, 0, 0.025);
+  }
+
+  /// On a rosette to the left of the amount, which starts at the centre.
+  void on_draw(Canvas& canvas) override {
+    const Point middle = position() + Point{-212, 46};
+    canvas.sprite(Sprite::prize_rosette, middle, {.scale = xscale, .alpha = alpha});
+    canvas.sprite(sprite, middle,
+                  {.scale = std::min(xscale, 320 / info(sprite).box.width()), .alpha = alpha});
   }
 };
 
@@ -132,7 +141,7 @@ void add_present_types(Registry& types) {
   types.add<present_obj>("present_obj");
   types.add<welcomeback>("welcomeback");
   types.add<Reward_obj>("Reward_obj");
-  types.add<RewardText>("Reward_drawer", kScreenCentre, Anchor::top_left, 20, 0.025);
+  types.add<RewardText>("Reward_drawer", kScreenCentre, Anchor::top_left, 20, 0.025, Sprite::prize_ribbon);
 }
 
 }  // namespace quibbins
