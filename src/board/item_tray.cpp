@@ -1,5 +1,8 @@
 #include "board/item_tray.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/depths.h"
 #include "board/item_icon.h"
 #include "board/types.h"
@@ -14,17 +17,29 @@ constexpr double kSlotWidth = 150;
 constexpr double kHighRow = 1785;
 constexpr double kLowRow = 1855;
 constexpr double kClosesAbove = 1700;
-/// Its picture less the top, so that a drag that ends on the bottom row does not open it.
-constexpr Shape kBagShape = Shape::fixed({-15, -58, 155, 60});
+/// Wider than its picture, and wholly below the board, so that a drag that ends on the bottom row does not
+/// open it.
+constexpr Shape kBagShape = Shape::fixed({-90, -45, 230, 70});
 
-/// One strip of the tray.
+/// How the bag stands at one end of its slide.
+struct Pose {
+  double angle;
+  double xscale;
+};
+constexpr Pose kClosed{-20, 0.7};
+constexpr Pose kOpen{0, 0.5};
+
+/// One strip of the tray. It shows its own stretch of the picture, and the first strip the end as well.
 class scroll_obj final : public GameObject {
-  void on_create() override {
-    sprite = Sprite::tray_strip;
-    depth = depths::kTrayStrip;
-  }
-
+  void on_create() override { depth = depths::kTrayStrip; }
   void on_step() override { y = global.itemy; }
+
+  void on_draw(Canvas& canvas) override {
+    const Box& tray = info(Sprite::tray).box;
+    const double left = x < kClosedX + kStripWidth ? tray.left : x - kStripWidth / 2;
+    canvas.sprite_part(Sprite::tray, {left - tray.left, 0, x + kStripWidth / 2 - tray.left, tray.height()},
+                       {left, y + tray.top});
+  }
 };
 
 }  // namespace
@@ -34,8 +49,8 @@ void bagpack_obj::on_create() {
   shape = kBagShape;
   depth = depths::kItemBag;
   move_to({kClosedX, kFirstRow});
-  set_scale(0.7);
-  angle = -20;
+  set_scale(kClosed.xscale);
+  angle = kClosed.angle;
 }
 
 void bagpack_obj::on_destroy() {
@@ -83,9 +98,22 @@ void bagpack_obj::on_step() {
   lay_out_icons();
 }
 
+/// The close view leaves it only a narrow band under the board, so it is small there and grows where it has
+/// room. It leans and stretches as it sets off, and comes to rest upright.
+void bagpack_obj::on_draw(Canvas& canvas) {
+  const double slid = (x - kClosedX) / (kOpenX - kClosedX);
+  const double sunk = (y - kHighRow) / (kLowRow - kHighRow);
+  const double size = std::lerp(1, 1.4, std::max(slid, sunk));
+  const Point handle{std::lerp(110, 0, slid), std::lerp(-65, -45, slid)};
+  const Pose& rest = clicked ? kOpen : kClosed;
+  canvas.sprite(sprite, position() + handle,
+                {.scale = {size * xscale / rest.xscale, size}, .angle = angle - rest.angle});
+}
+
 void bagpack_obj::slide() {
-  approach(angle, clicked ? 0 : -20, 4);
-  approach(xscale, clicked ? 0.5 : 0.7, 0.05);
+  const Pose& rest = clicked ? kOpen : kClosed;
+  approach(angle, rest.angle, 4);
+  approach(xscale, rest.xscale, 0.05);
   const auto behind = [this] { return position() - Point{kStripWidth / 2, 0}; };
   if (!clicked) {
     if (auto* strip = world.nearest<scroll_obj>(behind())) strip->destroy();

@@ -24,6 +24,7 @@ class bagpack_obj final : public GameObject {
   void on_release() override;
   void on_global_release() override;
   void on_step() override;
+  void on_draw(Canvas& canvas) override;
 
   void open();
   void remove_icons();

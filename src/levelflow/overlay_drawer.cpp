@@ -1,5 +1,7 @@
 #include "levelflow/overlay_drawer.h"
 
+#include <algorithm>
+
 #include "board/item_icon.h"
 #include "levelflow/layers.h"
 #include "levelflow/types.h"
@@ -28,8 +30,11 @@ void obj_drawer_nietverwijderen::on_draw(Canvas& canvas) {
   approach(fade_in_, 0, 0.1);
 
   for (const ItemIcon& icon : world.all<ItemIcon>()) {
-    canvas.text(Font::font_options, number_text(icon.kind.count(global)), icon.position() + Point{18, 6},
-                {.anchor = Anchor::top_left, .scale = 0.8});
+    // Beside the icon and growing with it. A long count shrinks to fit its pocket of the tray.
+    const std::string count = number_text(icon.kind.count(global));
+    const double size = std::min(1.7, 84 / text_width(Font::font_options, count));
+    canvas.text(Font::font_options, count, icon.position() + Point{130, 8} * icon.xscale,
+                {.scale = size * icon.xscale});
   }
 
   if (global.blackwin) canvas.rectangle(world.view.box(), kBlack, 0.7);

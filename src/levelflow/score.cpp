@@ -23,6 +23,9 @@ constexpr BonusTier kTiers[] = {{10, 1.25, "obj_2xBonus", Sprite::bonus_sign1, S
                                 {20, 1.5, "obj_5xBonus", Sprite::bonus_sign2, Sound::tier2},
                                 {30, 2, "obj_10xBonus", Sprite::bonus_sign3, Sound::tier3}};
 
+/// The bag is drawn up and to the left of its place, where the close view shows all of it.
+constexpr Point kBagOffset{-26, -30};
+
 /// The number on the bag. It climbs as the candies land.
 class obj_score_draw final : public GameObject {
  public:
@@ -34,8 +37,8 @@ class obj_score_draw final : public GameObject {
     if (global.ingamescore >= kTooLongAScore) return;
     // It starts where the level's score would, so that it keeps its place while it climbs.
     const std::string widest(std::to_string(global.ingamescore).size(), '0');
-    const Point start =
-        bag->position() + kBagLabel * bag->xscale - Point{text_width(Font::font_score_100, widest) / 2, 0};
+    const Point start = bag->position() + kBagOffset + kBagLabel * bag->xscale -
+                        Point{text_width(Font::font_score_100, widest) / 2, 0};
     canvas.text(Font::font_score_100, std::to_string(fakescore), start, {.anchor = Anchor::left});
   }
 };
@@ -97,7 +100,7 @@ class Score_bag final : public GameObject {
     sprite = Sprite::spr_bag;
     shape = Shape::fixed({-100, -70, 100, 130});
     depth = depths::kScoreBag;
-    set_scale(0.75);
+    set_scale(0.58);
     global.dontshowscorebag = false;
     auto& counter = world.create<obj_score_draw>(position() + Point{10, 10});
     counter.bag = *this;
@@ -117,6 +120,10 @@ class Score_bag final : public GameObject {
       showbag = global.mouseistapped && finger.y > 1700 + lower && !global.pause && !global.playerwon;
     }
     alpha = world.input.finger().down && finger.x > 700 && finger.y > 1500 + lower ? 0.5 : 1;
+  }
+
+  void on_draw(Canvas& canvas) override {
+    canvas.sprite(sprite, position() + kBagOffset, {.scale = xscale, .alpha = alpha});
   }
 
   double velocity = 0;
