@@ -1,7 +1,7 @@
 # Sourced by ./play and ./test: the Debian packages that they need, and how to get them.
 
 play_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-               libcurl4-openssl-dev ca-certificates nlohmann-json3-dev librsvg2-dev libstb-dev libqoi-dev)
+               libcurl4-openssl-dev ca-certificates nlohmann-json3-dev librsvg2-dev libstb-dev libzstd-dev)
 test_packages=("${play_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libcadical-dev
                xvfb xauth xdotool)
 

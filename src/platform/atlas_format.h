@@ -4,7 +4,7 @@
 #include <cstdint>
 
 /// An atlas file, as the build writes it for each folder of art: the header, then its sprites, pieces and
-/// pages, then each page's texels as a QOI picture. It is built on the machine that reads it.
+/// pages, then each page's texels (page_codec.h). It is built on the machine that reads it.
 namespace quibbins::atlas {
 
 struct Header {
@@ -33,6 +33,7 @@ struct Piece {
 struct Page {
   std::uint32_t offset;
   std::uint32_t size;
+  std::uint16_t width, height;
   std::uint32_t opaque;  ///< 1 when no texel is see-through, so that it draws without blending.
 };
 

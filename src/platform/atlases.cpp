@@ -1,17 +1,15 @@
 #include "platform/atlases.h"
 
-#include <qoi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 
 #include "platform/folders.h"
+#include "platform/page_codec.h"
 
 namespace quibbins {
 namespace {
 
-constexpr int kBytesPerTexel = 4;
+constexpr int kBytesPerTexel = sizeof(atlas::Rgba);
 constexpr long kMemoryBudget = 40L << 20U;
 /// A picture may be stretched this much before the next density is worth its memory.
 constexpr double kAllowedStretch = 1.15;
@@ -80,17 +78,15 @@ void Atlases::load(Page& page) {
 
   std::ifstream file(*page.file, std::ios::binary);
   const auto bytes = read_records<char>(file.seekg(page.stored.offset), page.stored.size);
-  qoi_desc format{};
-  const Owned<void, std::free> texels(
-      qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &format, kBytesPerTexel));
+  const int width = page.stored.width;
+  const int height = page.stored.height;
+  const auto texels = atlas::decode({bytes.data(), bytes.size()}, static_cast<std::size_t>(width) * height);
   if (!texels) damaged(*page.file);
-  page.width = static_cast<int>(format.width);
-  page.height = static_cast<int>(format.height);
 
-  page.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       page.width, page.height));
+  page.texture.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
   if (!page.texture) fail_in_sdl("cannot load a picture");
-  SDL_UpdateTexture(page.texture.get(), nullptr, texels.get(), page.width * kBytesPerTexel);
+  SDL_UpdateTexture(page.texture.get(), nullptr, texels->data(), width * kBytesPerTexel);
   SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
   loaded_.push_back(&page);
 }
@@ -100,7 +96,7 @@ void Atlases::make_room() {
   std::ranges::sort(loaded_, std::greater{}, &Page::last_drawn);
   long bytes = 0;
   for (Page* page : loaded_) {
-    bytes += long{page->width} * page->height * kBytesPerTexel;
+    bytes += long{page->stored.width} * page->stored.height * kBytesPerTexel;
     if (bytes > kMemoryBudget && page->last_drawn < picture_ - 1) page->texture.reset();
   }
   std::erase_if(loaded_, [](const Page* page) { return !page->texture; });

@@ -18,8 +18,6 @@ class Atlases {
     atlas::Page stored;
     const std::filesystem::path* file;
     Texture texture{};
-    int width = 0;
-    int height = 0;
     long last_drawn = 0;
   };
   /// One sub-image at one density.

@@ -36,8 +36,8 @@ Box extent_of(const atlas::Piece& piece) {
 
 /// Where a part of that extent lies on the piece's page, from 0 to 1.
 Box source_of(const Box& part, const atlas::Piece& piece, const Atlases::Page& page) {
-  const auto u = [&](double x) { return (piece.u + (x - piece.left) * piece.density) / page.width; };
-  const auto v = [&](double y) { return (piece.v + (y - piece.top) * piece.density) / page.height; };
+  const auto u = [&](double x) { return (piece.u + (x - piece.left) * piece.density) / page.stored.width; };
+  const auto v = [&](double y) { return (piece.v + (y - piece.top) * piece.density) / page.stored.height; };
   return {u(part.left), v(part.top), u(part.right), v(part.bottom)};
 }
 

@@ -1,11 +1,10 @@
-#include <qoi.h>
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
+#include "fewer_colours.h"
 #include "outputs.h"
 #include "platform/atlas_format.h"
 
@@ -17,6 +16,8 @@ constexpr int kGutter = 1;      ///< Texels around each piece that continue it, 
 constexpr int kLargestPiece = 2 * kPageSide - 2 * kGutter;
 constexpr int kTileSide = kPageSide - 2 * kGutter;
 constexpr float kCoarsestDensity = 0.25F;
+constexpr float kCoarsestForBackdrops = 0.5F;  ///< What is as long as the screen is never drawn small.
+constexpr int kScreenHeight = 1920;
 
 std::uint16_t narrow(std::size_t value) { return static_cast<std::uint16_t>(value); }
 
@@ -67,7 +68,8 @@ class AtlasBuilder {
   void add_frame(const Drawing& drawing, int frame) {
     Bitmap bitmap = drawing.render(frame);
     auto density = static_cast<float>(drawing.density);
-    while (density >= kCoarsestDensity) {
+    const bool is_backdrop = std::max(drawing.box.width, drawing.box.height) >= kScreenHeight;
+    while (density >= (is_backdrop ? kCoarsestForBackdrops : kCoarsestDensity)) {
       const bool tiled = std::max(bitmap.width(), bitmap.height()) > kLargestPiece;
       const int side = tiled ? kTileSide : kLargestPiece;
       for (int y = 0; y < bitmap.height(); y += side) {
@@ -112,6 +114,7 @@ class AtlasBuilder {
 
     Bitmap page(kPageSide, kPageSide);
     Area used{};
+    std::vector<atlas::Piece*> packed;
     std::vector<Loose> left_over;
     for (std::size_t i = 0; i < loose.size(); ++i) {
       const stbrp_rect& place = places[i];
@@ -122,30 +125,33 @@ class AtlasBuilder {
       page.paste(loose[i].texels, place.x, place.y);
       used = {0, 0, std::max(used.width, place.x + place.w), std::max(used.height, place.y + place.h)};
       atlas::Piece& piece = pieces_[loose[i].piece];
-      piece.page = narrow(pages_.size());
+      packed.push_back(&piece);
       piece.u = narrow(place.x + kGutter);
       piece.v = narrow(place.y + kGutter);
     }
-    add_page(page.crop(used));
+    const std::uint16_t number = add_page(page.crop(used));
+    for (atlas::Piece* piece : packed) piece->page = number;
     loose = std::move(left_over);
   }
 
+  /// Frames and tiles that are alike share a page.
   std::uint16_t add_page(const Bitmap& texels) {
-    const qoi_desc format{static_cast<unsigned>(texels.width()), static_cast<unsigned>(texels.height()), 4,
-                          QOI_SRGB};
-    int size = 0;
-    void* picture = qoi_encode(texels.straight_rgba().data(), &format, &size);
-    pages_.push_back(
-        {static_cast<std::uint32_t>(pictures_.size()), static_cast<std::uint32_t>(size), texels.opaque()});
-    pictures_.append(static_cast<const char*>(picture), size);
-    std::free(picture);
-    return narrow(pages_.size() - 1);
+    const std::string picture = atlas::encode(with_fewer_colours(texels.straight_rgba(), texels.width()));
+    const auto [known, is_new] = page_numbers_.try_emplace({texels.width(), picture}, narrow(pages_.size()));
+    if (is_new) {
+      pages_.push_back({static_cast<std::uint32_t>(pictures_.size()),
+                        static_cast<std::uint32_t>(picture.size()), narrow(texels.width()),
+                        narrow(texels.height()), texels.opaque()});
+      pictures_ += picture;
+    }
+    return known->second;
   }
 
   std::vector<atlas::Entry> entries_;
   std::vector<atlas::Piece> pieces_;
   std::vector<atlas::Page> pages_;
   std::string pictures_;
+  std::map<std::pair<int, std::string>, std::uint16_t> page_numbers_;  ///< By width and picture.
   std::map<float, std::vector<Loose>> loose_;  ///< By density: a screen mostly shows one.
 };
 

@@ -93,9 +93,9 @@ bool Bitmap::opaque() const {
   return std::ranges::all_of(texels_, [](const Texel& texel) { return texel.alpha == 255; });
 }
 
-std::vector<std::uint8_t> Bitmap::straight_rgba() const {
-  std::vector<std::uint8_t> bytes(texels_.size() * 4);
-  auto next = bytes.begin();
+std::vector<atlas::Rgba> Bitmap::straight_rgba() const {
+  std::vector<atlas::Rgba> straight;
+  straight.reserve(texels_.size());
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       Sum sum;
@@ -103,11 +103,11 @@ std::vector<std::uint8_t> Bitmap::straight_rgba() const {
       if (sum.alpha == 0) {
         for (int around = 0; around < 9; ++around) sum.add(at(x - 1 + around % 3, y - 1 + around / 3));
       }
-      for (const int colour : {sum.red, sum.green, sum.blue}) *next++ = divide(colour * 255, sum.alpha);
-      *next++ = at(x, y).alpha;
+      const auto plain = [&](int colour) { return divide(colour * 255, sum.alpha); };
+      straight.push_back({plain(sum.red), plain(sum.green), plain(sum.blue), at(x, y).alpha});
     }
   }
-  return bytes;
+  return straight;
 }
 
 }  // namespace quibbins::bake

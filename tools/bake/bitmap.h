@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/page_codec.h"
+
 namespace quibbins::bake {
 
 struct Area {
@@ -39,9 +41,9 @@ class Bitmap {
   Area trim(const Area& area) const;
 
   bool opaque() const;
-  /// Plain red, green, blue and alpha bytes. A clear texel takes its neighbours' colour, so that scaling
+  /// A clear texel takes its neighbours' colour, so that scaling
   /// gives no dark fringe.
-  std::vector<std::uint8_t> straight_rgba() const;
+  std::vector<atlas::Rgba> straight_rgba() const;
 
  private:
   const Texel& at(int x, int y) const;

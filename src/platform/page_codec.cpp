@@ -1,0 +1,101 @@
+#include "platform/page_codec.h"
+
+#include <zstd.h>
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+// A page is three lists of numbers, each a Zstandard frame: the palette, the runs' lengths, and their places
+// in the palette.
+namespace quibbins::atlas {
+namespace {
+
+using Numbers = std::vector<std::uint32_t>;
+
+constexpr int kEffort = 16;
+constexpr unsigned kMore = 128;  ///< A number takes seven bits of a byte; the eighth says that more follow.
+constexpr std::size_t kMostBytesPerNumber = 5;
+
+std::string pack(const Numbers& numbers) {
+  std::string plain;
+  for (std::uint32_t number : numbers) {
+    for (; number >= kMore; number /= kMore) plain += static_cast<char>(number % kMore + kMore);
+    plain += static_cast<char>(number);
+  }
+  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> zstd(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_compressionLevel, kEffort);
+  ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_checksumFlag, 1);
+  std::string packed(ZSTD_compressBound(plain.size()), 0);
+  packed.resize(ZSTD_compress2(zstd.get(), packed.data(), packed.size(), plain.data(), plain.size()));
+  return packed;
+}
+
+/// Takes a list of up to `most` numbers off the front of the bytes. It is empty when they are damaged.
+Numbers unpack(std::string_view& bytes, std::size_t most) {
+  const std::size_t packed_size = ZSTD_findFrameCompressedSize(bytes.data(), bytes.size());
+  const std::size_t plain_size = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
+  if (ZSTD_isError(packed_size) != 0 || plain_size > most * kMostBytesPerNumber) return {};
+  std::vector<std::uint8_t> plain(plain_size);
+  if (ZSTD_decompress(plain.data(), plain.size(), bytes.data(), packed_size) != plain.size()) return {};
+  bytes.remove_prefix(packed_size);
+
+  Numbers numbers;
+  numbers.reserve(plain.size());
+  std::uint32_t number = 0;
+  std::uint32_t weight = 1;
+  for (const std::uint8_t byte : plain) {
+    number += byte % kMore * weight;
+    weight *= kMore;
+    if (byte >= kMore) continue;
+    numbers.push_back(std::exchange(number, 0));
+    weight = 1;
+  }
+  return numbers;
+}
+
+}  // namespace
+
+std::string encode(std::span<const Rgba> texels) {
+  Numbers colours;
+  Numbers lengths;
+  std::unordered_map<std::uint32_t, int> uses;
+  Numbers palette;
+  for (const Rgba& texel : texels) {
+    const auto colour = std::bit_cast<std::uint32_t>(texel);
+    if (colours.empty() || colour != colours.back()) {
+      colours.push_back(colour);
+      lengths.push_back(0);
+      if (++uses[colour] == 1) palette.push_back(colour);
+    }
+    ++lengths.back();
+  }
+
+  // The commonest colours get the shortest numbers.
+  std::ranges::stable_sort(palette, std::greater{}, [&](std::uint32_t colour) { return uses[colour]; });
+  std::unordered_map<std::uint32_t, std::uint32_t> places;
+  for (const std::uint32_t colour : palette) places.emplace(colour, places.size());
+  for (std::uint32_t& colour : colours) colour = places[colour];
+  return pack(palette) + pack(lengths) + pack(colours);
+}
+
+std::optional<std::vector<Rgba>> decode(std::string_view bytes, std::size_t texel_count) {
+  const Numbers palette = unpack(bytes, texel_count);
+  const Numbers lengths = unpack(bytes, texel_count);
+  const Numbers places = unpack(bytes, texel_count);
+  if (places.size() != lengths.size()) return std::nullopt;
+
+  std::vector<Rgba> texels(texel_count);
+  std::span<Rgba> rest = texels;
+  for (std::size_t run = 0; run < lengths.size(); ++run) {
+    if (places[run] >= palette.size() || lengths[run] > rest.size()) return std::nullopt;
+    std::ranges::fill(rest.first(lengths[run]), std::bit_cast<Rgba>(palette[places[run]]));
+    rest = rest.subspan(lengths[run]);
+  }
+  if (!rest.empty()) return std::nullopt;
+  return texels;
+}
+
+}  // namespace quibbins::atlas
