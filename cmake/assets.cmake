@@ -50,14 +50,20 @@ add_custom_command(
 add_custom_target(atlases DEPENDS ${atlases} ${icon})
 
 file(MAKE_DIRECTORY ${built_assets})
+# The links are relative, so that the built game still runs after the project's folder has been moved.
+file(REAL_PATH ${built_assets} links_from)
 foreach(folder sound levels)
-  file(CREATE_LINK ${source_assets}/${folder} ${built_assets}/${folder} SYMBOLIC)
+  file(REAL_PATH ${source_assets}/${folder} target)
+  file(RELATIVE_PATH target ${links_from} ${target})
+  file(CREATE_LINK ${target} ${built_assets}/${folder} SYMBOLIC)
 endforeach()
 
 set(installed_assets ${CMAKE_INSTALL_DATADIR}/quibbins)
 install(FILES ${atlases} ${icon} DESTINATION ${installed_assets}/art)
 install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME quibbins.png)
-install(FILES ${source_assets}/quibbins.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(cmake/desktop_entry.cmake.in desktop_entry.cmake @ONLY)
+install(SCRIPT ${PROJECT_BINARY_DIR}/desktop_entry.cmake)
+install(FILES ${PROJECT_BINARY_DIR}/quibbins.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${source_assets}/sound ${source_assets}/levels DESTINATION ${installed_assets}
         PATTERN source EXCLUDE)
 install(FILES ${source_assets}/fonts/LICENSE.txt DESTINATION ${installed_assets} RENAME FONT-LICENSE.txt)

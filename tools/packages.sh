@@ -3,7 +3,7 @@
 play_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
                libcurl4-openssl-dev ca-certificates nlohmann-json3-dev librsvg2-dev libstb-dev libzstd-dev)
 test_packages=("${play_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libcadical-dev
-               xvfb xauth xdotool)
+               zlib1g-dev xvfb xauth xdotool)
 
 # Installs those of the packages that are missing. Off Debian it can only name them.
 install_missing() {

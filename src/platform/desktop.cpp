@@ -1,20 +1,43 @@
 #include "platform/desktop.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "platform/folders.h"
 
 namespace quibbins {
+namespace {
+
+/// Closes a world at the end of a scope, or at a call of exit(). That is how Xlib answers a lost display.
+class Closer {
+ public:
+  explicit Closer(World& world) { open_.reset(&world); }
+  Closer(const Closer&) = delete;
+  ~Closer() { open_.reset(); }
+
+ private:
+  static void close(World* world) { world->close(); }
+  /// exit() unwinds no stack, but it does destroy its thread's objects, and before any static one.
+  static inline thread_local Owned<World, close> open_;
+};
+
+/// SDL turns SIGTERM into a quit. A closed terminal does the same, unless the game was started with nohup.
+void survive_signals() {
+  if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+  // The write fails instead. A handler, unlike SIG_IGN, is not handed on to the browser.
+  std::signal(SIGPIPE, [](int) {});
+}
+
+}  // namespace
 
 Desktop::Desktop(const std::filesystem::path& assets, const std::string& graph_endpoint)
-    : window_(assets),
+    : save_(user_data_folder()),
+      window_(assets),
       speaker_(assets),
-      save_(user_data_folder()),
       social_(graph_endpoint, web_, prompts_, browser_) {
-  window_.renderer().web_picture = [this](int picture) {
-    return pictures_.texture(picture, window_.renderer().sdl());
-  };
+  survive_signals();
+  window_.renderer().web_picture = [this](int picture) { return pictures_.surface(picture); };
 }
 
 Services Desktop::services() {
@@ -36,6 +59,7 @@ void Desktop::run(World& world) {
   using Time = std::chrono::steady_clock;
   constexpr auto kFrame = Time::duration(std::chrono::seconds(1)) / kFramesPerSecond;
 
+  const Closer closer(world);
   for (Time::time_point due = Time::now(); world.running();) {
     run_frame(world);
     // Time that was lost, to a prompt or a slow frame, is not made up for.
@@ -47,6 +71,7 @@ void Desktop::run(World& world) {
 void Desktop::run_frame(World& world) {
   window_.poll(world.input);
   if (window_.closed()) return world.close();
+  pictures_.advance();
   world.run_frame();
   window_.show(world.canvas());
 }

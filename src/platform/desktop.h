@@ -15,7 +15,7 @@ class Desktop final : private Device, private Clock {
   Desktop(const std::filesystem::path& assets, const std::string& graph_endpoint);
 
   Services services();
-  /// Runs 30 frames a second until the game ends or its window is closed.
+  /// Runs 30 frames a second until the game ends. Whatever stops it, the world is closed, which saves a win.
   void run(World& world);
   /// One frame: the input, the game and the picture.
   void run_frame(World& world);
@@ -27,9 +27,9 @@ class Desktop final : private Device, private Clock {
   void log(std::string_view line) override;
   double now() const override;
 
+  DiskFile save_;  ///< First, so that a second copy of the game ends before it opens a window.
   Window window_;
   Speaker speaker_;
-  DiskFile save_;
   WindowPrompts prompts_{window_};
   WebClient web_;
   WebPictures pictures_{web_};

@@ -1,5 +1,6 @@
 #include "platform/folders.h"
 
+#include <cstdlib>
 #include <set>
 
 #include "platform/sdl.h"
@@ -35,6 +36,12 @@ std::filesystem::path atlas_file(const std::filesystem::path& assets, std::strin
   return assets / "art" / (std::string(atlas) + ".atlas");
 }
 
-std::filesystem::path user_data_folder() { return take_path(SDL_GetPrefPath(nullptr, "Quibbins")); }
+std::filesystem::path user_data_folder() {
+  // Empty means unset, but SDL would take it for the root.
+  if (const char* home = std::getenv("XDG_DATA_HOME"); home != nullptr && *home == '\0') {
+    unsetenv("XDG_DATA_HOME");
+  }
+  return take_path(SDL_GetPrefPath(nullptr, "Quibbins"));
+}
 
 }  // namespace quibbins

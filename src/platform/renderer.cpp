@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quibbins {
 namespace {
@@ -62,6 +63,13 @@ void Renderer::clear() {
   SDL_SetRenderDrawColor(sdl(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(sdl());
   atlases_.start_picture();
+  spare_web_textures_ = std::exchange(web_textures_, {});
+}
+
+void Renderer::flush_textures() {
+  atlases_.flush();
+  web_textures_.clear();
+  spare_web_textures_.clear();
 }
 
 void Renderer::draw(const Canvas& canvas) {
@@ -71,6 +79,12 @@ void Renderer::draw(const Canvas& canvas) {
     std::visit([&](const auto& one) { draw_mark(one, canvas); }, mark);
   }
   send_batch();
+}
+
+void Renderer::present() {
+  SDL_RenderPresent(sdl());
+  // SDL fits touches into the viewport, which would move one on a black bar to the picture's edge.
+  SDL_RenderSetViewport(sdl(), nullptr);
 }
 
 Surface Renderer::capture() {
@@ -113,10 +127,18 @@ void Renderer::draw_mark(const Canvas::RectangleMark& mark, const Canvas& /*canv
 }
 
 void Renderer::draw_mark(const Canvas::PictureMark& mark, const Canvas& /*canvas*/) {
-  if (SDL_Texture* texture = web_picture(mark.picture); texture != nullptr && mark.alpha > 0) {
-    add_quad(texture, SDL_BLENDMODE_BLEND, to_port(mark.box), kWholeTexture,
-             with_alpha(kUntinted, mark.alpha));
+  SDL_Surface* picture = web_picture(mark.picture);
+  const Corners corners = to_port(mark.box);
+  if (picture == nullptr || mark.alpha <= 0 || !shows(corners)) return;
+
+  web_textures_.insert(spare_web_textures_.extract(mark.picture));
+  Texture& texture = web_textures_[mark.picture];
+  if (!texture) {
+    texture.reset(SDL_CreateTextureFromSurface(sdl(), picture));
+    if (!texture) return;
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   }
+  add_quad(texture.get(), SDL_BLENDMODE_BLEND, corners, kWholeTexture, with_alpha(kUntinted, mark.alpha));
 }
 
 void Renderer::draw_mark(const Canvas::ParticleMark& mark, const Canvas& canvas) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/atlases.h"
@@ -21,15 +22,16 @@ class Renderer {
   void clear();
   /// Draws a canvas over the picture so far.
   void draw(const Canvas& canvas);
-  void present() { SDL_RenderPresent(sdl()); }
+  void present();
   /// A copy of the picture so far.
   Surface capture();
 
-  void flush_textures() { atlases_.flush(); }
+  /// Each is made again when it is next drawn.
+  void flush_textures();
   SDL_Renderer* sdl() const { return sdl_.get(); }
 
-  /// Gives the texture of a picture from the web, or null.
-  std::function<SDL_Texture*(int picture)> web_picture = [](int) { return nullptr; };
+  /// Gives a picture from the web, or null.
+  std::function<SDL_Surface*(int picture)> web_picture = [](int) { return nullptr; };
 
  private:
   /// Clockwise from the top left, in real pixels.
@@ -49,6 +51,8 @@ class Renderer {
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> sdl_;
   Atlases atlases_;
+  /// Those of the web pictures in this picture, and those of the last one that have not been drawn again.
+  std::map<int, Texture> web_textures_, spare_web_textures_;
   SDL_Rect port_{};
   View view_;
   double magnification_ = 1;  ///< Real pixels per room pixel.

@@ -9,7 +9,7 @@
 namespace quibbins {
 namespace {
 
-constexpr std::size_t kLargestBody = 16U << 20U;
+constexpr std::size_t kLargestBody = 1U << 20U;  ///< Thousands of friends, or a picture many times too big.
 constexpr long kMostRedirects = 4;
 constexpr long kMostConnections = 8;
 constexpr int kFailed = -1;
@@ -86,9 +86,11 @@ bool WebClient::start(Transfer& transfer, const std::string& url, const std::opt
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer.body);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout_);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_QUICK_EXIT,
-                   1L);  // Or a name that is slow to resolve would hold up its timeout.
+  // Or a name that is slow to resolve would hold up its timeout.
+  curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+  // We ask for no compression, but libcurl would inflate any number of layers that came unasked.
+  curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 namespace quibbins {
 namespace {
@@ -28,6 +29,21 @@ const char* video_drivers(Video::Target target) {
   return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11,KMSDRM";
 }
 
+bool takes_the_window_away(const SDL_WindowEvent& change) {
+  return change.event == SDL_WINDOWEVENT_FOCUS_LOST || change.event == SDL_WINDOWEVENT_HIDDEN ||
+         change.event == SDL_WINDOWEVENT_MINIMIZED;
+}
+
+std::optional<Point> left_press_in([[maybe_unused]] const SDL_SysWMmsg& message) {
+#ifdef SDL_VIDEO_DRIVER_X11
+  const XButtonEvent& event = message.msg.x11.event.xbutton;
+  if (message.subsystem == SDL_SYSWM_X11 && event.type == ButtonPress && event.button == Button1) {
+    return Point{1.0 * event.x, 1.0 * event.y};
+  }
+#endif
+  return std::nullopt;
+}
+
 }  // namespace
 
 Video::Video(Target target) {
@@ -50,6 +66,7 @@ void Window::show(const Canvas& canvas) {
 }
 
 void Window::show_over_last(const Canvas& overlay) {
+  if ((SDL_GetWindowFlags(sdl_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) return;
   renderer_.clear();
   if (last_ != nullptr) renderer_.draw(*last_);
   renderer_.draw(overlay);
@@ -76,7 +93,10 @@ void Window::handle(const SDL_Event& event, Input& input) {
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) release(kMouse, input);
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+        release(kMouse, input);
+      }
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat == 0 &&
@@ -85,14 +105,23 @@ void Window::handle(const SDL_Event& event, Input& input) {
       }
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && first_pointer_) release(*first_pointer_, input);
+      if (takes_the_window_away(event.window) && first_pointer_) {
+        // SDL may never see the button come up, and then drops the next press as a repeat. X11 reports it.
+        if (first_pointer_ == kMouse) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        release(*first_pointer_, input);
+      }
       break;
+    case SDL_SYSWMEVENT:
+      if (const std::optional<Point> place = left_press_in(*event.syswm.msg)) press(kMouse, *place, input);
+      break;
+    case SDL_RENDER_DEVICE_RESET: renderer_.flush_textures(); break;
     default: break;
   }
 }
 
 void Window::press(Pointer pointer, Point in_window, Input& input) {
-  if (first_pointer_) return;
+  const Point middle_of_pixel = to_screen(in_window + Point{0.5, 0.5});
+  if (first_pointer_ || !Box{0, 0, kScreenWidth, kScreenHeight}.contains(middle_of_pixel)) return;
   first_pointer_ = pointer;
   input.press(to_screen(in_window));
 }

@@ -28,7 +28,7 @@ class Window {
   void handle(const SDL_Event& event, Input& input);
   bool closed() const { return closed_; }
 
-  /// The canvas must last until the next one is shown.
+  /// The canvas must last until the next one is shown. A hidden or minimised window draws nothing.
   void show(const Canvas& canvas);
   void show_over_last(const Canvas& overlay);
   Renderer& renderer() { return renderer_; }
@@ -38,6 +38,7 @@ class Window {
   using Pointer = SDL_FingerID;
   static constexpr Pointer kMouse = -1;
 
+  /// A press on the black bars is none.
   void press(Pointer pointer, Point in_window, Input& input);
   void move(Pointer pointer, Point in_window, Input& input) const;
   void release(Pointer pointer, Input& input);

@@ -52,7 +52,10 @@ bool World::change_room() {
     }
     clear();
     running_ = *next != kNoRoom;
-    if (!running_) break;
+    if (!running_) {
+      on_game_end();
+      break;
+    }
     room_ = *next;
     view = {};
     rooms.at(room_).fill(*this);

@@ -32,6 +32,7 @@ class World : public Population {
       : services(outside), random(seed), sounds(outside.audio) {}
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+  virtual ~World() = default;
 
   const Services services;
   Random random;
@@ -95,6 +96,9 @@ class World : public Population {
 
  private:
   static constexpr int kNoRoom = -1;
+
+  /// After its last room has ended.
+  virtual void on_game_end() {}
 
   template <class Event>
   bool dispatch(Event event);

@@ -21,6 +21,9 @@ class GameWorld : public World {
   Globals global;
   SaveFile save_file;
   LevelView level_view{global.zoomout};
+
+ private:
+  void on_game_end() override { save_file.catch_up(); }
 };
 
 /// The base of the game's objects.

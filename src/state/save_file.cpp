@@ -1,22 +1,31 @@
 #include "state/save_file.h"
 
-#include "runtime/ini_file.h"
-
 namespace quibbins {
+namespace {
 
-bool SaveFile::read(std::span<Saved* const> variables) {
-  const IniFile file(storage_);
-  if (!file.readable()) device_.log("data.ini could not be read");
-  for (Saved* variable : variables) {
-    variable->value = variable->stored =
-        file.read(variable->section, variable->key).value_or(variable->fallback);
-  }
-  return file.readable();
+void read(const IniFile& file, Saved& variable) {
+  variable.value = variable.stored = file.read(variable.section, variable.key).value_or(variable.fallback);
 }
 
-void SaveFile::load(std::span<Saved* const> variables) { loaded_ = read(variables); }
+}  // namespace
 
-void SaveFile::reload(Saved& variable) { read(std::array{&variable}); }
+/// The file as it would be if no write had failed.
+IniFile SaveFile::open() {
+  IniFile file(storage_);
+  if (!file.readable()) device_.log("data.ini could not be read");
+  for (const auto& [variable, value] : unwritten_) file.write(variable->section, variable->key, value);
+  return file;
+}
+
+void SaveFile::load(std::span<Saved* const> variables) {
+  const IniFile file = open();
+  loaded_ = file.readable();
+  for (Saved* variable : variables) read(file, *variable);
+}
+
+void SaveFile::reload(Saved& variable) {
+  if (const IniFile file = open(); file.readable()) read(file, variable);
+}
 
 void SaveFile::save(const std::vector<Saved*>& variables) {
   std::vector<Entry> entries;
@@ -28,9 +37,18 @@ void SaveFile::save(const std::vector<Saved*>& variables) {
 }
 
 void SaveFile::write(const std::vector<Entry>& entries) {
-  IniFile file(storage_);
-  for (const auto& [variable, value] : entries) file.write(variable->section, variable->key, value);
-  if (!loaded_ || !file.close()) device_.log("data.ini could not be written");
+  if (loaded_) {
+    for (const Entry& entry : entries) {
+      std::erase_if(unwritten_, [&](const Entry& older) { return older.variable == entry.variable; });
+      unwritten_.push_back(entry);
+    }
+    if (open().close()) return unwritten_.clear();
+  }
+  device_.log("data.ini could not be written");
+}
+
+void SaveFile::catch_up() {
+  if (!unwritten_.empty()) write({});
 }
 
 }  // namespace quibbins

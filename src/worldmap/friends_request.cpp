@@ -1,5 +1,6 @@
 #include "worldmap/friends_request.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "runtime/url.h"
@@ -26,9 +27,17 @@ std::optional<std::string> usable_id(const Json& id) {
   return text;
 }
 
+/// Parsing takes time and memory by the value, deep or wide, and each value follows one of these marks.
+bool has_too_many_values(std::string_view json) {
+  constexpr long kMostValues = 50'000;  // Five thousand friends, with all that the network says of each.
+  return std::ranges::count_if(json, [](char mark) { return mark == '[' || mark == '{' || mark == ','; }) >
+         kMostValues;
+}
+
 }  // namespace
 
 std::vector<Friend> parse_friends(std::string_view json) {
+  if (has_too_many_values(json)) return {};
   const Json reply = Json::parse(json, nullptr, /*allow_exceptions=*/false);
   const Json& entries = member(reply, "data");
   std::vector<Friend> friends;

@@ -6,7 +6,8 @@
 
 namespace quibbins {
 
-/// The rows of a friends' reply. Any text will do: what is not a usable entry is left out.
+/// The rows of a friends' reply. Any text will do: what is not a usable entry is left out, and a
+/// reply too big to read within a frame has no rows.
 std::vector<Friend> parse_friends(std::string_view json);
 
 /// One room's request for the friends' scores.

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "headless/temporary_folder.h"
+#include "platform/folders.h"
 #include "support/playing.h"
 
 namespace quibbins {
@@ -17,6 +18,38 @@ TEST(DiskFile, AMissingFileIsEmptyButOneThatCannotBeReadIsNot) {
   EXPECT_EQ(file.read(), "");
   create_directory(folder.path() / "data.ini");
   EXPECT_EQ(file.read(), std::nullopt);
+}
+
+TEST(DiskFile, IsWrittenThroughALinkThatStays) {
+  const TemporaryFolder folder;
+  const auto home = folder.path() / "home";
+  create_directory(home);
+  create_symlink(std::filesystem::path("../cloud/data.ini"), home / "data.ini");
+  EXPECT_EQ(DiskFile(home).read(), std::nullopt) << "a drive that is away may hold a save";
+
+  create_directory(folder.path() / "cloud");
+  for (const char* text : {"first", "second"}) {
+    EXPECT_TRUE(DiskFile(home).write(text));
+    EXPECT_EQ(DiskFile(folder.path() / "cloud").read(), text);
+  }
+  EXPECT_TRUE(is_symlink(home / "data.ini"));
+
+  const DiskFile running(home);
+  EXPECT_THROW(DiskFile(folder.path() / "cloud"), std::runtime_error) << "it is the same save";
+}
+
+TEST(DiskFile, WithoutAFolderTheGameStillRuns) {
+  const TemporaryFolder folder;
+  for (const std::filesystem::path& nowhere : {std::filesystem::path(), folder.path() / "missing"}) {
+    EXPECT_FALSE(DiskFile(nowhere).write("text"));
+  }
+}
+
+TEST(DataFolder, AnEmptySettingCountsAsUnset) {
+  const TemporaryFolder home;
+  setenv("HOME", home.path().c_str(), 1);
+  setenv("XDG_DATA_HOME", "", 1);
+  EXPECT_EQ(user_data_folder(), home.path() / ".local/share/Quibbins/");
 }
 
 TEST(DiskFile, AFullDiskLeavesTheOldFile) {

@@ -1,12 +1,14 @@
 #include <SDL_image.h>
 #include <httplib.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
 #include <mutex>
 #include <thread>
 
 #include "platform/desktop_sdks.h"
-#include "platform/web_pictures.h"
-#include "support/playing.h"
+#include "real_desktop.h"
+#include "worldmap/friends_request.h"
 
 namespace quibbins {
 namespace {
@@ -18,10 +20,38 @@ using testing::ElementsAre;
 std::string picture(int side, bool as_jpeg = false) {
   std::string bytes(1U << 20U, '\0');
   const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24));
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 255, 0, 255));
   const Owned<SDL_RWops, SDL_RWclose> memory(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
   as_jpeg ? IMG_SaveJPG_RW(surface.get(), memory.get(), 0, 80)
           : IMG_SavePNG_RW(surface.get(), memory.get(), 0);
   return bytes.substr(0, SDL_RWtell(memory.get()));
+}
+
+std::string big_endian(unsigned long number) {
+  return {static_cast<char>(number >> 24U), static_cast<char>(number >> 16U), static_cast<char>(number >> 8U),
+          static_cast<char>(number)};
+}
+
+/// A tiny PNG with chunks of text that each inflate to 7 MB.
+std::string picture_with_texts(int chunks) {
+  const std::vector<Bytef> text(7'000'000, 'a');
+  std::vector<Bytef> packed(20'000);
+  uLongf size = packed.size();
+  compress(packed.data(), &size, text.data(), text.size());
+  packed.resize(size);
+  packed.insert(packed.begin(), {'z', 'T', 'X', 't', 'k', 0, 0});
+  const std::string chunk = big_endian(packed.size() - 4) + std::string(packed.begin(), packed.end()) +
+                            big_endian(crc32(0, packed.data(), packed.size()));
+  constexpr int kEndOfHeader = 33;
+  std::string png = picture(8);
+  for (; chunks > 0; --chunks) png.insert(kEndOfHeader, chunk);
+  return png;
+}
+
+long peak_mebibytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
 }
 
 /// A social network on loopback that knows one token and four friends, two of them with a usable picture.
@@ -73,7 +103,8 @@ class GraphServer {
       {"/png/picture", picture(120)},
       {"/jpeg/picture", picture(120, true)},
       {"/huge/picture", picture(2000)},
-      {"/junk/picture", "<html>"}};
+      {"/junk/picture", "<html>"},
+      {"/long/picture", std::string(2'000'000, '[')}};
   httplib::Server server_;
   std::thread thread_;
   std::mutex mutex_;
@@ -102,6 +133,7 @@ struct Online {
   int until(const std::function<bool()>& holds) {
     const auto end = std::chrono::steady_clock::now() + 10s;
     for (int frames = 1; std::chrono::steady_clock::now() < end; ++frames, std::this_thread::sleep_for(1ms)) {
+      pictures.advance();
       game.run_frame();
       if (holds()) return frames;
     }
@@ -127,6 +159,17 @@ struct Online {
   Game game;
 };
 
+/// Fills the screen with a picture from the web.
+class Shown final : public Instance {
+ public:
+  explicit Shown(int picture) : picture_(picture) { depth = -kFar; }
+
+ private:
+  void on_draw(Canvas& canvas) override { canvas.picture(picture_, world.view.box(), 1); }
+
+  int picture_;
+};
+
 TEST(Network, ALoginBringsTheFriendsAndTheirPicturesAndAWinPostsTheScore) {
   GraphServer server;
   Online online(server.endpoint);
@@ -148,6 +191,41 @@ TEST(Network, ALoginBringsTheFriendsAndTheirPicturesAndAWinPostsTheScore) {
   EXPECT_THAT(server.asked(), Contains("/me/friends?access_token=se%26cret"));
   EXPECT_THAT(online.outside.file.text, testing::Not(testing::HasSubstr("cret")));
   EXPECT_TRUE(online.outside.device.lines.empty());
+}
+
+TEST(Network, AFriendsPictureIsDrawnAndComesBackAfterTheDeviceIsReset) {
+  GraphServer server;
+  RealDesktop real(server.endpoint);
+  Pictures& pictures = real.game.services.pictures;
+  const int face = pictures.load(server.endpoint + "png/picture");
+  ASSERT_TRUE(eventually([&] {
+    real.desktop.run_frame(real.game);
+    return pictures.ready(face);
+  }));
+
+  real.game.types.add<Shown>("shown", face);
+  real.game.create("shown");
+  for (int resets = 0; resets < 2; ++resets) {
+    real.desktop.run_frame(real.game);
+    EXPECT_EQ(real.middle_pixel(), 0xffff00ffU);
+    push({.type = SDL_RENDER_DEVICE_RESET});
+  }
+}
+
+TEST(Network, NoPictureOrReplyFillsTheMemory) {
+  const std::string png = picture_with_texts(100);
+  const std::string nested(8'000'000, '[');
+  const long before = peak_mebibytes();
+  decode_web_picture(png);
+  EXPECT_TRUE(parse_friends(nested).empty());
+  EXPECT_LT(peak_mebibytes() - before, 50);
+
+  GraphServer server;
+  Online online(server.endpoint);
+  std::optional<bool> kept;
+  online.web.fetch(server.endpoint + "long/picture", [&](const auto& body) { kept = body.has_value(); });
+  online.until([&] { return kept.has_value(); });
+  EXPECT_EQ(kept, false);
 }
 
 TEST(Network, ARefusalAnErrorAHangAndAGoneServerFailTheLoginWhilePlayGoesOn) {

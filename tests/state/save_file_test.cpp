@@ -68,6 +68,27 @@ TEST(SaveFile, AFileThatCouldNotBeReadIsNeverWrittenOver) {
   EXPECT_THAT(game.outside.device.lines, testing::Contains("data.ini could not be written"));
 }
 
+TEST(SaveFile, WhatAFullDiskRefusedGoesOutWithTheNextWriteOrAtTheEnd) {
+  for (const bool at_the_end : {false, true}) {
+    OnBoard game{"C1 .. A1"};
+    game.outside.file.writable = false;
+    game.drag(1, "RR");
+    game.step(100);
+    game.enter("Level_2");
+    game.back();
+    game.step();
+    ASSERT_TRUE(game.global().zoomout);
+    ASSERT_EQ(game.saved("gamelvlprogress"), std::nullopt);
+
+    game.outside.file.writable = true;
+    at_the_end ? game.game().close() : game.game().save_file.save({&game.global().musicvol});
+    EXPECT_EQ(game.saved("gamelvlprogress"), 2);
+    EXPECT_EQ(game.saved("totalcandy"), 2);
+    EXPECT_EQ(game.saved("levelscore1"), 2);
+    EXPECT_EQ(game.saved("zoomout"), std::nullopt) << "the pause's view is in memory alone";
+  }
+}
+
 TEST(SaveFile, ValuesOutOfRangeAreUsedAsStoredInEveryRoom) {
   for (const double value : {1e308, -1e308, -5.0, 0.5}) {
     Playing game;

@@ -48,10 +48,11 @@ TEST(Friends, AFailedReplyIsRetriedThreeTimesAndOtherRepliesAreLeftAlone) {
 }
 
 TEST(Friends, AnyBodyIsSurvived) {
-  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string deep = std::string(40'000, '[') + std::string(40'000, ']');
   for (
       const std::string& body :
-      {std::string("<html>"), deep, R"({"data": )" + deep + "}", std::string(R"({"data": {"user": 1}})"),
+      {std::string("<html>"), friends_with(std::vector<int>(20'000, 5)), deep, R"({"data": )" + deep + "}",
+       std::string(R"({"data": {"user": 1}})"),
        std::string(R"({"data": [{"user": {"id": "a"}, "score": 1e999}]})"),
        std::string(
            R"({"data": [3, {"user": "a", "score": 1}, {"user": {"id": ".."}, "score": 1}, {"user": {"id": "a"}}]})")}) {
@@ -59,7 +60,7 @@ TEST(Friends, AnyBodyIsSurvived) {
   }
 
   LoggedIn game;
-  game.reply(0, friends_with(std::vector<int>(100'000, 5)));
+  game.reply(0, friends_with(std::vector<int>(5'000, 5)));
   EXPECT_EQ(game.outside.pictures.urls.size(), 8U);
   EXPECT_EQ(game.faces().back(), (Point{1070, 2725}));
 }

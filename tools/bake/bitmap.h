@@ -41,8 +41,7 @@ class Bitmap {
   Area trim(const Area& area) const;
 
   bool opaque() const;
-  /// A clear texel takes its neighbours' colour, so that scaling
-  /// gives no dark fringe.
+  /// A clear texel takes its neighbours' colour, so that scaling gives no dark fringe.
   std::vector<atlas::Rgba> straight_rgba() const;
 
  private:
