@@ -75,10 +75,12 @@ void candyarrow::on_step() {
   sprite = in_colour(Sprite::redpointer3, belongs_head->spritecolor);
 }
 
-/// Below a cage it leans in from the side, since the cage's badge is in its place.
+/// Below a cage it leans in from the board's middle, since the cage's badge is in its place.
 void candyarrow::on_draw(Canvas& canvas) {
   if (world.at<Gate>(position()) == nullptr) return GameObject::on_draw(canvas);
-  canvas.sprite(sprite, position() + Point{-48, 28}, {.scale = xscale, .angle = angle + 35, .alpha = alpha});
+  const double side = x < kScreenCentre.x ? 1 : -1;
+  canvas.sprite(sprite, position() + Point{48 * side, 28},
+                {.scale = xscale, .angle = angle - 35 * side, .alpha = alpha});
 }
 
 void FingerOverlay::on_create() {

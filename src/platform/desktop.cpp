@@ -32,7 +32,8 @@ void survive_signals() {
 }  // namespace
 
 Desktop::Desktop(const std::filesystem::path& assets, const std::string& graph_endpoint)
-    : save_(user_data_folder()),
+    : icon_(assets / "art/icon.png"),
+      save_(user_data_folder()),
       window_(assets),
       speaker_(assets),
       social_(graph_endpoint, web_, prompts_, browser_) {
@@ -60,11 +61,17 @@ void Desktop::run(World& world) {
   constexpr auto kFrame = Time::duration(std::chrono::seconds(1)) / kFramesPerSecond;
 
   const Closer closer(world);
-  for (Time::time_point due = Time::now(); world.running();) {
-    run_frame(world);
+  Time::time_point due = Time::now();
+  run_frame(world);
+  // The first picture does not wait for these.
+  speaker_.switch_on();
+  window_.set_icon(icon_);
+
+  while (world.running()) {
     // Time that was lost, to a prompt or a slow frame, is not made up for.
     due = std::max(due + kFrame, Time::now());
     std::this_thread::sleep_until(due);
+    run_frame(world);
   }
 }
 

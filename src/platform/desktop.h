@@ -27,7 +27,8 @@ class Desktop final : private Device, private Clock {
   void log(std::string_view line) override;
   double now() const override;
 
-  DiskFile save_;  ///< First, so that a second copy of the game ends before it opens a window.
+  std::filesystem::path icon_;
+  DiskFile save_;  ///< Before the window, so that a second copy of the game ends without opening one.
   Window window_;
   Speaker speaker_;
   WindowPrompts prompts_{window_};

@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include "platform/folders.h"
+#include "platform/late_library.h"
 
 namespace quibbins {
+
+LOAD_LATE(kImageLibrary, IMG_SavePNG);
 
 HiddenWindow::HiddenWindow(int width, int height)
     : sdl_(SDL_CreateWindow("Quibbins", 0, 0, width, height, SDL_WINDOW_HIDDEN)),

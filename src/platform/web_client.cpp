@@ -4,10 +4,28 @@
 
 #include <utility>
 
+#include "platform/late_library.h"
 #include "platform/sdl.h"
 
 namespace quibbins {
 namespace {
+
+LOAD_LATE(kCurlLibrary, curl_easy_cleanup);
+LOAD_LATE(kCurlLibrary, curl_easy_getinfo);
+LOAD_LATE(kCurlLibrary, curl_easy_init);
+LOAD_LATE(kCurlLibrary, curl_easy_setopt);
+LOAD_LATE(kCurlLibrary, curl_free);
+LOAD_LATE(kCurlLibrary, curl_multi_add_handle);
+LOAD_LATE(kCurlLibrary, curl_multi_cleanup);
+LOAD_LATE(kCurlLibrary, curl_multi_info_read);
+LOAD_LATE(kCurlLibrary, curl_multi_init);
+LOAD_LATE(kCurlLibrary, curl_multi_perform);
+LOAD_LATE(kCurlLibrary, curl_multi_remove_handle);
+LOAD_LATE(kCurlLibrary, curl_multi_setopt);
+LOAD_LATE(kCurlLibrary, curl_url);
+LOAD_LATE(kCurlLibrary, curl_url_cleanup);
+LOAD_LATE(kCurlLibrary, curl_url_get);
+LOAD_LATE(kCurlLibrary, curl_url_set);
 
 constexpr std::size_t kLargestBody = 1U << 20U;  ///< Thousands of friends, or a picture many times too big.
 constexpr long kMostRedirects = 4;

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/late_library.h"
+
 namespace quibbins {
 namespace {
+
+LOAD_LATE(kImageLibrary, IMG_LoadJPG_RW);
+LOAD_LATE(kImageLibrary, IMG_LoadPNG_RW);
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";

@@ -3,8 +3,12 @@
 #include <SDL_image.h>
 #include <SDL_syswm.h>
 
+#include "platform/late_library.h"
+
 namespace quibbins {
 namespace {
+
+LOAD_LATE(kImageLibrary, IMG_Load);
 
 SDL_Window* open_window() {
   constexpr int kTenthsOfDesktop = 9;  // Leaves room for the title bar.
@@ -57,7 +61,10 @@ Video::Video(Target target) {
 
 Window::Window(const std::filesystem::path& assets) : sdl_(open_window()), renderer_(sdl_.get(), assets) {
   SDL_StopTextInput();
-  SDL_SetWindowIcon(sdl_.get(), Surface(IMG_Load((assets / "art/icon.png").c_str())).get());
+}
+
+void Window::set_icon(const std::filesystem::path& picture) {
+  SDL_SetWindowIcon(sdl_.get(), Surface(IMG_Load(picture.c_str())).get());
 }
 
 void Window::show(const Canvas& canvas) {

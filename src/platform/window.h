@@ -23,6 +23,8 @@ class Window {
  public:
   explicit Window(const std::filesystem::path& assets);
 
+  void set_icon(const std::filesystem::path& picture);
+
   /// Passes on everything that has happened since it was last called.
   void poll(Input& input);
   void handle(const SDL_Event& event, Input& input);

@@ -65,6 +65,7 @@ bool is_heard(Sound sound, double gain) {
   {
     Speaker speaker(find_assets());
     speaker.play(1, sound, gain, info(sound).is_music);
+    speaker.switch_on();
     EXPECT_TRUE(eventually([&] {
       std::ifstream file(recording, std::ios::binary);
       const std::string bytes(std::istreambuf_iterator<char>(file), {});

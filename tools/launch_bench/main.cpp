@@ -18,14 +18,6 @@ namespace {
 
 constexpr int kRuns = 21;
 
-[[noreturn]] void show_empty_window() {
-  SDL_Init(SDL_INIT_VIDEO);
-  SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, 540, 960, 0), -1, 0);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
-  _exit(0);
-}
-
 [[noreturn]] void show_map() {
   const std::filesystem::path assets = find_assets();
   Desktop desktop(assets, "");
@@ -39,11 +31,13 @@ struct Launch {
   double mebibytes;
 };
 
-Launch launch(const char* what) {
+Launch launch(const std::filesystem::path& program) {
   const auto start = std::chrono::steady_clock::now();
-  if (fork() == 0) execl("/proc/self/exe", "quibbins-launch-bench", what, nullptr);
+  if (fork() == 0) execl(program.c_str(), program.c_str(), "show", nullptr);
   rusage usage{};
-  wait3(nullptr, 0, &usage);
+  int status = 0;
+  wait3(&status, 0, &usage);
+  if (status != 0) throw std::runtime_error(program.string() + " failed");
   return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
           static_cast<double>(usage.ru_maxrss) / 1024};
 }
@@ -58,17 +52,18 @@ Launch report(const char* what, std::vector<Launch>& runs) {
 }  // namespace
 }  // namespace quibbins
 
-int main(int argc, char** argv) try {
+int main(int argc, char** /*argv*/) try {
   using namespace quibbins;
-  if (argc > 1) std::string_view(argv[1]) == "map" ? show_map() : show_empty_window();
+  if (argc > 1) show_map();
 
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
   const TemporaryFolder data;
   setenv("XDG_DATA_HOME", data.path().c_str(), 1);
   std::vector<Launch> empty;
   std::vector<Launch> map;
   for (int run = 0; run < kRuns; ++run) {
-    empty.push_back(launch("empty"));
-    map.push_back(launch("map"));
+    empty.push_back(launch(self.parent_path() / "quibbins-empty-window"));
+    map.push_back(launch(self));
   }
   const double baseline = report("empty window", empty).milliseconds;
   std::printf("ratio %.2f\n", report("world map", map).milliseconds / baseline);
