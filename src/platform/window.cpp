@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_syswm.h>
+#include <malloc.h>
 
 #include "platform/late_library.h"
 
@@ -33,6 +34,15 @@ const char* video_drivers(Video::Target target) {
   return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11,KMSDRM";
 }
 
+/// A software driver allocates and frees megabytes for every picture. Left to itself, glibc hands them back
+/// to the system each time, and getting them again costs more than the drawing.
+void keep_freed_memory() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
+}
+
 bool takes_the_window_away(const SDL_WindowEvent& change) {
   return change.event == SDL_WINDOWEVENT_FOCUS_LOST || change.event == SDL_WINDOWEVENT_HIDDEN ||
          change.event == SDL_WINDOWEVENT_MINIMIZED;
@@ -51,6 +61,7 @@ std::optional<Point> left_press_in([[maybe_unused]] const SDL_SysWMmsg& message)
 }  // namespace
 
 Video::Video(Target target) {
+  keep_freed_memory();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, video_drivers(target));
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

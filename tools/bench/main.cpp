@@ -1,5 +1,6 @@
 // The figures in docs/performance.md. The rendered ones draw at 540 x 960, in software when there is no GPU.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -70,6 +71,7 @@ void slowest_room(benchmark::State& state) {
 }
 
 double resident_mebibytes() {
+  malloc_trim(0);  // What is free, and only kept for the next picture, is no growth.
   double pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
   return pages / 256;
