@@ -35,10 +35,23 @@ Box extent_of(const atlas::Piece& piece) {
   return {piece.left, piece.top, piece.left + piece.width * texel, piece.top + piece.height * texel};
 }
 
-/// Where a part of that extent lies on the piece's page, from 0 to 1.
+/// A part of that extent, cut to the nearest whole pixels: it is drawn from `origin`, `stretch` times as
+/// large.
+Box on_whole_pixels(const Box& part, Point origin, Point stretch) {
+  const auto snap = [](double edge, double from, double times) {
+    return times == 0 ? edge : (std::round(from + edge * times) - from) / times;
+  };
+  return {snap(part.left, origin.x, stretch.x), snap(part.top, origin.y, stretch.y),
+          snap(part.right, origin.x, stretch.x), snap(part.bottom, origin.y, stretch.y)};
+}
+
+/// Where a part of that extent lies on the piece's page, from 0 to 1. SDL draws nothing beyond those.
 Box source_of(const Box& part, const atlas::Piece& piece, const Atlases::Page& page) {
-  const auto u = [&](double x) { return (piece.u + (x - piece.left) * piece.density) / page.stored.width; };
-  const auto v = [&](double y) { return (piece.v + (y - piece.top) * piece.density) / page.stored.height; };
+  const auto share = [&](double offset, int first, int side) {
+    return std::clamp((first + offset * piece.density) / side, 0.0, 1.0);
+  };
+  const auto u = [&](double x) { return share(x - piece.left, piece.u, page.stored.width); };
+  const auto v = [&](double y) { return share(y - piece.top, piece.v, page.stored.height); };
   return {u(part.left), v(part.top), u(part.right), v(part.bottom)};
 }
 
@@ -104,14 +117,15 @@ void Renderer::draw_mark(const Canvas::SpriteMark& mark, const Canvas& /*canvas*
   const auto [pieces, pages] = atlases_.frame(mark.sprite, frame, magnification_ * largest_scale);
 
   for (const atlas::Piece& piece : pieces) {
-    const Box part = intersection(extent_of(piece), mark.part);
-    Corners corners = corners_of(part);
-    for (Point& corner : corners) {
-      corner = to_port(mark.at + rightward * corner.x + downward * corner.y);
-      // Tiles meet on whole pixels, so that no renderer leaves a crack between them.
-      if (pieces.size() > 1 && angle == 0) corner = {std::round(corner.x), std::round(corner.y)};
+    Box part = intersection(extent_of(piece), mark.part);
+    if (part.width() <= 0 || part.height() <= 0) continue;
+    // Tiles meet on whole pixels, so that no renderer leaves a crack between them.
+    if (pieces.size() > 1 && angle == 0) {
+      part = on_whole_pixels(part, to_port(mark.at), Point{scale.x, scale.y} * magnification_);
     }
-    if (part.width() <= 0 || part.height() <= 0 || !shows(corners)) continue;
+    Corners corners = corners_of(part);
+    for (Point& corner : corners) corner = to_port(mark.at + rightward * corner.x + downward * corner.y);
+    if (!shows(corners)) continue;
 
     Atlases::Page& page = pages[piece.page];
     atlases_.load(page);
