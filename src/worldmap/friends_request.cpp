@@ -34,11 +34,19 @@ bool has_too_many_values(std::string_view json) {
          kMostValues;
 }
 
+/// At an error the parser spells out every line break and tab since the last word, and that is slow.
+std::string on_one_line(std::string_view json) {
+  std::string line(json);
+  std::ranges::replace_if(
+      line, [](char mark) { return mark == '\n' || mark == '\r' || mark == '\t'; }, ' ');
+  return line;
+}
+
 }  // namespace
 
 std::vector<Friend> parse_friends(std::string_view json) {
   if (has_too_many_values(json)) return {};
-  const Json reply = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+  const Json reply = Json::parse(on_one_line(json), nullptr, /*allow_exceptions=*/false);
   const Json& entries = member(reply, "data");
   std::vector<Friend> friends;
   if (!entries.is_array()) return friends;
