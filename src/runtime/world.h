@@ -52,8 +52,9 @@ class World : public Population {
   template <class T>
   T& create_as(std::string_view type, Point place = {}) {
     auto* made = dynamic_cast<T*>(&create(type, place));
-    if (made == nullptr)
+    if (made == nullptr) {
       throw std::logic_error("the object type " + std::string(type) + " is of another class");
+    }
     return *made;
   }
 
