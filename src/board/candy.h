@@ -18,6 +18,8 @@ class Candy final : public GameObject {
   /// The animal of the same number.
   Animal& animal() const;
   bool flying() const { return flytocloud || flytocandy; }
+  /// An item has sent it to its animal, and it is yet to be eaten there.
+  bool on_its_way() const { return sent_ && !eaten; }
 
   /// Hands the cells laid since the last count to the level controller, as one move.
   void count_move();
@@ -100,6 +102,7 @@ class Candy final : public GameObject {
   Handle<Instance> drawer;  ///< Its picture in the cage.
 
   Handle<Instance> cloud_;
+  bool sent_ = false;       ///< An item has sent it flying.
   bool flytocloud = false;  ///< It is flying into the cloud, or waiting inside.
   bool rain = false;        ///< The rainbow has been set off; that happens once.
   bool rainbow = false;
@@ -107,5 +110,7 @@ class Candy final : public GameObject {
 
 /// Whether a candy other than `asker` is on a cell, by its picture or by the rules.
 bool other_candy_on(Point cell, const Candy& asker);
+/// Whether an item that the player has used is yet to bring a candy to its animal.
+bool item_on_its_way(const World& world);
 
 }  // namespace quibbins

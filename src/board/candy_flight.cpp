@@ -30,13 +30,13 @@ class rainbow_obj final : public GameObject {
 
 void Candy::fly_to_animal() {
   if (incage) leave_cage();
-  flytocandy = true;
+  sent_ = flytocandy = true;
 }
 
 void Candy::fly_into(Instance& cloud) {
   if (incage) leave_cage();
   cloud_ = cloud;
-  flytocloud = true;
+  sent_ = flytocloud = true;
 }
 
 void Candy::flight_step() {
@@ -74,6 +74,10 @@ void Candy::rainbow_step() {
     alarm[kRainbowOn] = kFramesInCloud;
   }
   if (rainbow && meets(animal())) rainbow = false;
+}
+
+bool item_on_its_way(const World& world) {
+  return world.find<Candy>([](const Candy& candy) { return candy.on_its_way(); }) != nullptr;
 }
 
 void add_flight_types(Registry& types) {

@@ -1,4 +1,5 @@
 // The three buttons that stand over the board: pause, zoom and restart.
+#include "board/candy.h"
 #include "levelflow/layers.h"
 #include "levelflow/level_camera.h"
 #include "levelflow/overlay_drawer.h"
@@ -19,6 +20,7 @@ class LevelButton : public TapButton {
   }
 
   void follow_camera() {
+    if (LevelCamera::stands_still(world)) return;
     const Point close_view_shift{12 * kCameraSpeed.x * (home_.x < kScreenCentre.x ? 1 : -1),
                                  9 * kCameraSpeed.y};
     const Point place = global.zoomout ? home_ : home_ + close_view_shift;
@@ -32,6 +34,20 @@ class LevelButton : public TapButton {
 
  private:
   Point home_;
+};
+
+/// Leads out of the level, or back to its start. An item that has been taken from the tray is always
+/// delivered, with the win that it may bring: while one is on its way, the button waits for it.
+class LevelExit : public LevelButton {
+ protected:
+  using LevelButton::LevelButton;
+
+  bool waits() const { return item_on_its_way(world); }
+
+ private:
+  void on_press() override {
+    if (!waits()) LevelButton::on_press();
+  }
 };
 
 /// Switches between the close view and the whole room, and saves the choice.
@@ -58,9 +74,9 @@ class Vergroot_button final : public LevelButton {
 };
 
 /// Opens and closes the pause menu. The back key opens it too, and then leaves the level.
-class Pause_button final : public LevelButton {
+class Pause_button final : public LevelExit {
  public:
-  Pause_button() : LevelButton(Sprite::spr_reset, {150, 150}) { depth = depths::kMenuControl; }
+  Pause_button() : LevelExit(Sprite::spr_reset, {150, 150}) { depth = depths::kMenuControl; }
 
  private:
   void on_create() override { world.create<Vergroot_button>(); }
@@ -79,6 +95,7 @@ class Pause_button final : public LevelButton {
   }
 
   void on_back_key() override {
+    if (waits()) return;
     if (global.pause) leave_level(game);
     toggle_menu();
   }
@@ -94,9 +111,9 @@ class Pause_button final : public LevelButton {
 };
 
 /// Plays the level again, behind a wipe.
-class Restart_button final : public LevelButton {
+class Restart_button final : public LevelExit {
  public:
-  Restart_button() : LevelButton(Sprite::spr_return, {930, 150}) {}
+  Restart_button() : LevelExit(Sprite::spr_return, {930, 150}) {}
 
  private:
   void on_tap() override {
@@ -113,7 +130,15 @@ class Restart_button final : public LevelButton {
     shrink_while_paused();
   }
 
-  void on_alarm(int /*which*/) override { world.restart_room(); }
+  /// An item may have been used while the wipe came down: the restart is held until its candy is eaten, and a
+  /// win that this brings calls the restart off in its first step.
+  void on_alarm(int /*which*/) override {
+    if (waits() || global.playerwon) {
+      alarm[0] = 1;
+    } else {
+      world.restart_room();
+    }
+  }
 
   /// A win calls off a restart that is under way, and its wipe must not stay to hide the win panel.
   void on_destroy() override {

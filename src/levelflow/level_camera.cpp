@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/candy.h"
+
 namespace quibbins {
 namespace {
 
@@ -10,6 +12,10 @@ constexpr double kHalfway = 0.95;
 constexpr Point kCloseCorner{50, 70};
 
 }  // namespace
+
+bool LevelCamera::stands_still(const World& world) {
+  return world.find<Candy>([](const Candy& candy) { return candy.clicked; }) != nullptr;
+}
 
 void LevelCamera::step(View& view, bool whole_room) {
   view.zoom(zoomfactor);

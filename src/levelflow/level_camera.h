@@ -5,6 +5,8 @@
 
 namespace quibbins {
 
+class World;
+
 /// How fast the camera travels between its two views; the buttons keep pace with it.
 inline constexpr Point kCameraSpeed{3.4, 4.8};
 
@@ -12,6 +14,10 @@ inline constexpr Point kCameraSpeed{3.4, 4.8};
 class LevelCamera {
  public:
   explicit LevelCamera(Random& random) : drift_{random.between(1, 3), random.between(1, 3)} {}
+
+  /// Whether the camera stands still: it does while a candy is held, as a board that moved under the finger
+  /// would drag the candy. What keeps pace with the camera stands still with it.
+  static bool stands_still(const World& world);
 
   /// Gives the view the size that the last frame's easing reached, and eases on.
   void step(View& view, bool whole_room);

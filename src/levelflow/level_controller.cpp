@@ -52,8 +52,7 @@ class obj_game_init final : public GameObject {
   void on_step() override {
     score_moves();
     settle_score_counter(game);
-    // A board that moved under the finger would drag the candy.
-    if (!candy_held()) camera_.step(world.view, global.zoomout);
+    if (!LevelCamera::stands_still(world)) camera_.step(world.view, global.zoomout);
     if (global.playerwon) {
       celebrate();
     } else if (all_eaten()) {
@@ -72,10 +71,6 @@ class obj_game_init final : public GameObject {
   bool all_eaten() const {
     return world.first<Candy>() != nullptr &&
            world.find<Candy>([](const Candy& candy) { return !candy.eaten; }) == nullptr;
-  }
-
-  bool candy_held() const {
-    return world.find<Candy>([](const Candy& candy) { return candy.clicked; }) != nullptr;
   }
 
   /// Every frame from the one after the win.

@@ -137,6 +137,42 @@ TEST(StillFinger, OnACandyIsNeverDraggedByTheCamera) {
   }
 }
 
+TEST(StillFinger, OnACandyKeepsTheLevelsButtonsInTheirPlacesOnTheScreen) {
+  struct Wander {
+    double while_held = 0;
+    double in_all = 0;
+  };
+  constexpr int kHeld = 40;
+  // How far a button goes on the screen, in x and y added, in a level's first 80 frames.
+  const auto wander = [](const char* button, bool held) {
+    Playing game(save_with({{"tut1", 1}}));
+    game.enter("Level_1");
+    const auto on_screen = [&] { return game.to_screen(game.the(button).position()); };
+    Wander far;
+    for (int frame = 0; frame < 2 * kHeld; ++frame) {
+      const Point before = on_screen();
+      if (held && frame == 0) {
+        game.press(game.candy(1).position());
+      } else if (held && frame == kHeld) {
+        game.release();
+      } else {
+        game.step();
+      }
+      const double moved = std::abs(on_screen().x - before.x) + std::abs(on_screen().y - before.y);
+      far.in_all += moved;
+      if (frame < kHeld) far.while_held += moved;
+    }
+    return far;
+  };
+  for (const char* button : {"Pause_button", "Vergroot_button", "Restart_button"}) {
+    const Wander free = wander(button, false);
+    const Wander held = wander(button, true);
+    EXPECT_GT(free.while_held, 20) << button << " keeps pace with the camera";
+    EXPECT_EQ(held.while_held, 0) << button;
+    EXPECT_NEAR(held.in_all, free.in_all, 1) << button;
+  }
+}
+
 TEST(Wipes, CoverTheScreenWhileTheViewWidens) {
   for (const char* widens : {"Vergroot_button", "bagpack_obj"}) {
     OnBoard game{"C1 .. A1"};

@@ -58,17 +58,14 @@ TEST(UnderTheMenu, NoButtonOfTheLevelAnswersNorOneThatWasPressedBefore) {
   }
 }
 
-TEST(UnderTheMenu, AFlightThatWinsClosesIt) {
-  WithTray game{"C1 .. .. .. .. .. .. A1"};
-  game.use(Item::golden_candy, {7, 0});
+TEST(UnderTheMenu, AWinClosesIt) {
+  OnBoard game{"C1 A1"};
+  game.lead(1, "R");
   game.back();
-  game.step(18);
-  game.tap("Option_button");
-  ASSERT_EQ(game.count("musicbar_object"), 1);
   game.step(20);
   EXPECT_TRUE(game.global().playerwon);
   EXPECT_FALSE(game.global().pause || game.global().zoomout);
-  for (const char* type : {"musicbar_object", "Quit_button", "obj_Blok3"}) EXPECT_EQ(game.count(type), 0);
+  for (const char* type : {"Pause_button", "Quit_button", "obj_Blok3"}) EXPECT_EQ(game.count(type), 0);
   EXPECT_THAT(game.drawn(Sprite::title_ribbon), testing::IsEmpty());
 }
 

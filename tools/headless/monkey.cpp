@@ -57,7 +57,10 @@ void Monkey::play(long frames) {
 
 void Monkey::do_something() {
   const int lot = random_.index(100);
-  if (!player_.game().running()) return player_.relaunch();
+  if (!player_.game().running()) {
+    item_owed_ = false;
+    return player_.relaunch();
+  }
   if (lot < 2) return visit_a_room();
   if (lot < 3) return player_.game().input.back();
   if (lot < 4) return answer_friends();
@@ -79,6 +82,7 @@ void Monkey::visit_a_room() {
       {level, level, level, level, rooms - 1 - random_.index(10), *game.find_room(kWorldMapRoom)}));
   for (const ItemKind& kind : kItemKinds) kind.count(game.global) += random_.index(2);
   player_.outside.audio.heard.clear();
+  item_owed_ = false;  // The game did not leave the level: the monkey took it away.
 }
 
 /// Anywhere on something that takes a touch, mostly. The finger may linger, and may come down a second time.
@@ -166,10 +170,12 @@ void Monkey::step(int frames) {
     Game& game = player_.game();
     const Before before{game.first<Candy>() != nullptr ? *game.first<Candy>() : Handle<Candy>{},
                         game.global.pause, item_counts(game.global), buttons_of(game)};
+    const bool in_a_level = static_cast<bool>(before.candy);
     player_.step();
     ++frames_;
     idle_frames_ = game.input.finger().down ? 0 : idle_frames_ + 1;
     check();
+    if (in_a_level) check_items(before);
     if (!before.candy) continue;
     check_pause(before);
     check_buttons(before);
@@ -233,6 +239,20 @@ void Monkey::check_buttons(const Before& before) const {
                 game.find<Candy>([cell](const Candy& candy) { return candy.cell == cell; }) != nullptr,
             "a button is gone from under nothing");
   }
+}
+
+/// An item that is spent lands, or wins the level, before the level is left or restarted.
+void Monkey::check_items(const Before& before) {
+  Game& game = player_.game();
+  const std::vector<double> counts = item_counts(game.global);
+  for (std::size_t kind = 0; kind < counts.size(); ++kind) {
+    if (counts[kind] < before.item_counts[kind]) item_owed_ = true;
+  }
+  if (!before.candy) {  // The level is gone.
+    require(!item_owed_, "an item is spent for nothing");
+    return;
+  }
+  if (game.global.playerwon || !item_on_its_way(game)) item_owed_ = false;
 }
 
 void Monkey::check_score_candies() const {

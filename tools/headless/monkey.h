@@ -42,12 +42,14 @@ class Monkey {
   void check_pause(const Before& before) const;
   void check_buttons(const Before& before) const;
   void check_score_candies() const;
+  void check_items(const Before& before);
   void check() const;
 
   Player player_;
   Random random_;
   long frames_ = 0;
-  int idle_frames_ = 0;  ///< Since a finger was last down.
+  int idle_frames_ = 0;     ///< Since a finger was last down.
+  bool item_owed_ = false;  ///< An item has been spent in this level, and has not yet landed.
 };
 
 }  // namespace quibbins

@@ -1,0 +1,137 @@
+// What the player pays for is delivered: no level is left or restarted under an item on its way.
+#include "support/with_tray.h"
+
+namespace quibbins {
+namespace {
+
+/// Until no item is on its way, or for three seconds at most.
+void until_delivered(Playing& game) {
+  for (int frame = 0; frame < 90 && item_on_its_way(game.game()); ++frame) game.step();
+}
+
+/// Level 40, and a bottle dropped on its board.
+struct BottleOnItsWay : Playing {
+  BottleOnItsWay() : Playing(save_with({{"bottle_items", 2}, {"gamelvlprogress", 40}})) {
+    enter("Level_40");
+    step(40);
+    tap("bagpack_obj");
+    step(30);
+    press(the("bottle_item_obj").position());
+    move(kScreenCentre);
+    step();
+    release();
+  }
+};
+
+/// The ways out of a level, or back to its start, that an impatient player reaches for.
+const std::pair<const char*, std::function<void(Playing&)>> kExits[] = {
+    {"the pause button and the back key",
+     [](Playing& game) {
+       game.tap("Pause_button");
+       game.back();
+     }},
+    {"the back key twice",
+     [](Playing& game) {
+       game.back();
+       game.back();
+     }},
+    {"the pause button and quit",
+     [](Playing& game) {
+       game.tap("Pause_button");
+       game.step(18);
+       if (game.count("Quit_button") > 0) game.tap("Quit_button");
+     }},
+    {"the restart button", [](Playing& game) { game.tap("Restart_button"); }}};
+
+TEST(AnItemOnItsWay, ABottleIsDeliveredHoweverThePlayerTriesToLeave) {
+  for (const auto& [exit, take] : kExits) {
+    BottleOnItsWay game;
+    ASSERT_TRUE(item_on_its_way(game.game()));
+    take(game);
+    EXPECT_FALSE(game.global().pause) << exit;
+    EXPECT_EQ(game.count("obj_Blok3") + game.count("obj_Blok2"), 0) << exit;
+    until_delivered(game);
+    game.step(20);
+    EXPECT_EQ(game.room(), "Level_40") << exit;
+    EXPECT_TRUE(game.global().playerwon) << exit;
+
+    game.relaunch();
+    EXPECT_EQ(game.global().bottle_items, 1) << exit;
+    EXPECT_EQ(game.global().gamelvlprogress, 41) << exit;
+  }
+}
+
+TEST(AnItemOnItsWay, AGoldenCandyThatWinsHasItsWinKept) {
+  for (const auto& [exit, take] : kExits) {
+    WithTray game{"C1 .. .. .. .. .. .. A1"};
+    game.use(Item::golden_candy, {7, 0});
+    take(game);
+    game.step(40);
+    EXPECT_EQ(game.room(), "Level_1") << exit;
+    game.relaunch();
+    EXPECT_EQ(game.global().golden_candy_items, 1) << exit;
+    EXPECT_EQ(game.global().gamelvlprogress, 2) << exit;
+  }
+}
+
+TEST(AnItemOnItsWay, LetsNoMenuOpenForItsSparklesToCover) {
+  BottleOnItsWay game;
+  for (int frame = 0; item_on_its_way(game.game()); ++frame) {
+    frame % 2 == 0 ? game.tap("Pause_button") : game.back();
+    EXPECT_EQ(game.count("obj_Blok3"), 0) << frame;
+  }
+  EXPECT_TRUE(game.global().playerwon);
+}
+
+TEST(AnItemOnItsWay, KeepsThePauseWaitingOnlyUntilItsCandyIsEaten) {
+  WithTray game{"C1 .. .. .. .. .. .. A1\nC2 .. A2"};
+  game.use(Item::golden_candy, {7, 0});
+  while (item_on_its_way(game.game())) {
+    game.back();
+    ASSERT_FALSE(game.global().pause);
+  }
+  EXPECT_TRUE(game.candy(1).eaten);
+  game.back();
+  EXPECT_TRUE(game.global().pause);
+  game.back();
+  EXPECT_EQ(game.room(), "level1_15_room");
+}
+
+TEST(AnItemOnItsWay, HoldsARestartThatWasUnderWayAndAWinCallsItOff) {
+  WithTray game{"C1 .. .. .. .. .. .. A1\n..\n..\n.. .. .. .. .. .. .. A2\nC2"};
+  // The tray is opened again behind the wipe, in the restart's 20 frames.
+  game.tap("bagpack_obj");
+  game.step(10);
+  game.tap("Restart_button");
+  game.tap("bagpack_obj");
+  game.use(Item::bottle, {3, 4});
+  ASSERT_EQ(game.count("obj_Blok2"), 252) << "the restart is still under way";
+  until_delivered(game);
+  game.step(20);
+  EXPECT_TRUE(game.global().playerwon);
+  EXPECT_EQ(game.count("obj_Blok2"), 0);
+  game.relaunch();
+  EXPECT_EQ(game.global().bottle_items, 1);
+  EXPECT_EQ(game.global().gamelvlprogress, 2);
+}
+
+TEST(AnItemOnItsWay, HoldsARestartThatWasUnderWayUntilItsCandyIsEaten) {
+  WithTray game{"C1 .. .. .. .. .. .. A1\nC2 .. A2"};
+  game.tap("bagpack_obj");
+  game.step(10);
+  game.tap("Restart_button");
+  game.tap("bagpack_obj");
+  game.use(Item::golden_candy, {7, 0});
+  ASSERT_EQ(game.count("obj_Blok2"), 252);
+  bool eaten = false;
+  while (game.count("obj_Blok2") > 0 && game.game().frames_run() < 200) {
+    eaten = game.candy(1).eaten;
+    game.step();
+  }
+  EXPECT_TRUE(eaten) << "in the last frame before the restart";
+  EXPECT_FALSE(game.candy(1).eaten) << "the level has started again";
+  EXPECT_EQ(game.saved_count(Item::golden_candy), 1);
+}
+
+}  // namespace
+}  // namespace quibbins
