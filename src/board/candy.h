@@ -2,6 +2,7 @@
 
 #include "board/grid.h"
 #include "state/game_object.h"
+#include "state/items.h"
 
 namespace quibbins {
 
@@ -20,6 +21,8 @@ class Candy final : public GameObject {
   bool flying() const { return flytocloud || flytocandy; }
   /// An item has sent it to its animal, and it is yet to be eaten there.
   bool on_its_way() const { return sent_ && !eaten; }
+  /// The item that sent it: the bottle, whose cloud it flies through, or a golden candy.
+  Item sent_by() const { return cloud_ ? Item::bottle : Item::golden_candy; }
 
   /// Hands the cells laid since the last count to the level controller, as one move.
   void count_move();

@@ -45,8 +45,29 @@ class obj_game_init final : public GameObject {
 
   /// However a won level ends, its result is kept; and whatever forced the view lets go of it.
   void on_room_end() override {
-    if (global.playerwon) save_result();
+    global.playerwon ? save_result() : give_back_items_on_their_way();
     game.level_view.return_to_choice();
+  }
+
+  /// The buttons wait for an item on its way, but the game can still close under one: then the item was paid
+  /// for and did nothing, and is given back. One bottle sends every candy.
+  void give_back_items_on_their_way() {
+    bool bottle = false;
+    for (const Candy& candy : world.all<Candy>()) {
+      if (!candy.on_its_way()) continue;
+      if (candy.sent_by() == Item::bottle) {
+        bottle = true;
+      } else {
+        give_back(Item::golden_candy);
+      }
+    }
+    if (bottle) give_back(Item::bottle);
+  }
+
+  void give_back(Item item) {
+    SavedNumber& count = kind_of(item).count(global);
+    count += 1;
+    save(count);
   }
 
   void on_step() override {

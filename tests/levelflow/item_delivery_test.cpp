@@ -74,6 +74,30 @@ TEST(AnItemOnItsWay, AGoldenCandyThatWinsHasItsWinKept) {
   }
 }
 
+TEST(AnItemOnItsWay, IsGivenBackWhenTheGameClosesBeforeItLands) {
+  BottleOnItsWay bottle;
+  bottle.step(10);
+  bottle.relaunch();
+  EXPECT_EQ(bottle.global().bottle_items, 2);
+
+  // Two golden candies in flight at once, and a third candy that keeps the level from being won.
+  WithTray golden{"C1 .. .. .. .. .. .. A1\nC2 .. .. .. .. .. .. A2\nC3 A3"};
+  golden.use(Item::golden_candy, {7, 0});
+  golden.use(Item::golden_candy, {7, 1});
+  ASSERT_EQ(golden.saved_count(Item::golden_candy), 0);
+  golden.relaunch();
+  EXPECT_EQ(golden.global().golden_candy_items, 2);
+
+  // A won level keeps its win, and what won it is spent.
+  WithTray won{"C1 .. .. .. .. .. .. A1"};
+  won.use(Item::golden_candy, {7, 0});
+  until_delivered(won);
+  won.step(2);
+  won.relaunch();
+  EXPECT_EQ(won.global().golden_candy_items, 1);
+  EXPECT_EQ(won.global().gamelvlprogress, 2);
+}
+
 TEST(AnItemOnItsWay, LetsNoMenuOpenForItsSparklesToCover) {
   BottleOnItsWay game;
   for (int frame = 0; item_on_its_way(game.game()); ++frame) {
