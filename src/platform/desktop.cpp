@@ -33,7 +33,7 @@ void survive_signals() {
 
 Desktop::Desktop(const std::filesystem::path& assets, const std::string& graph_endpoint)
     : icon_(assets / "art/icon.png"),
-      save_(user_data_folder()),
+      save_(user_data_folder(), *this),
       window_(assets),
       speaker_(assets),
       social_(graph_endpoint, web_, prompts_, browser_) {

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -15,21 +17,39 @@ namespace fs = std::filesystem;
 
 class DiskFile::OpenFile {
  public:
+  enum class Lock { held, elsewhere, failed };
+
   OpenFile(const fs::path& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
   OpenFile(const OpenFile&) = delete;
   ~OpenFile() {
     if (is_open()) close(descriptor_);
   }
 
+  /// A folder that cannot be read cannot be synced either; what was renamed in it stands all the same.
+  static bool sync_folder(const fs::path& folder) {
+    const OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
+    return !opened.is_open() || opened.sync();
+  }
+
   bool is_open() const { return descriptor_ >= 0; }
   bool sync() const { return fsync(descriptor_) == 0; }
-  /// False only if another has the lock. It lasts while the file is open, so it ends with its process.
-  bool lock() const { return flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+  /// It lasts while the file is open, so it ends with its process.
+  Lock lock() const {
+    int result = 0;
+    do {
+      result = flock(descriptor_, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) return Lock::held;
+    return errno == EWOULDBLOCK ? Lock::elsewhere : Lock::failed;
+  }
 
-  std::optional<std::string> read_all() const {
+  /// The first `most` bytes, or all if there are fewer.
+  std::optional<std::string> read_start(std::size_t most) const {
     std::string text;
     std::array<char, 16384> block{};
-    for (ssize_t size = 0; (size = ::read(descriptor_, block.data(), block.size())) != 0;) {
+    while (text.size() < most) {
+      const ssize_t size = ::read(descriptor_, block.data(), std::min(block.size(), most - text.size()));
+      if (size == 0) break;
       if (size > 0) text.append(block.data(), size);
       if (size < 0 && errno != EINTR) return std::nullopt;
     }
@@ -49,15 +69,26 @@ class DiskFile::OpenFile {
   int descriptor_;
 };
 
-DiskFile::DiskFile(fs::path folder) : folder_(std::move(folder)) {
-  const std::optional<fs::path> path = real_file();
-  if (!path) return;
-  // The lock is on the file's folder, since every write replaces the file.
-  lock_ = std::make_unique<OpenFile>(path->parent_path(), O_RDONLY | O_DIRECTORY);
-  if (!lock_->lock()) throw std::runtime_error("the game is already running");
+DiskFile::DiskFile(fs::path folder, Device& device) : folder_(std::move(folder)), device_(device) {
+  if (const std::optional<fs::path> path = real_file()) lock(*path);
 }
 
 DiskFile::~DiskFile() = default;
+
+/// The lock is a file of its own, since every write replaces the save, and since a folder can be written
+/// without being read. So it holds in any folder that can be written, and in one that already has the lock
+/// file.
+void DiskFile::lock(const fs::path& file) {
+  const std::string name = file.string() + ".lock";
+  lock_ = std::make_unique<OpenFile>(name, O_RDWR | O_CREAT);
+  if (!lock_->is_open()) lock_ = std::make_unique<OpenFile>(name, O_RDONLY);
+  switch (lock_->lock()) {
+    case OpenFile::Lock::held: return;
+    case OpenFile::Lock::elsewhere: throw std::runtime_error("the game is already running");
+    case OpenFile::Lock::failed:
+      device_.log("data.ini could not be locked, so a second copy of the game would not be refused");
+  }
+}
 
 /// Where the links end: at a plain file, or at a free name in a folder that is there. A link to a drive that
 /// is not mounted gives nothing, since the player's save may well be on it.
@@ -81,7 +112,7 @@ std::optional<std::string> DiskFile::read() {
   const std::optional<fs::path> path = real_file();
   if (!path) return std::nullopt;
   const OpenFile file(*path, O_RDONLY);
-  if (file.is_open()) return file.read_all();
+  if (file.is_open()) return file.read_start(kLargest + 1);
   return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
 }
 
@@ -90,11 +121,44 @@ bool DiskFile::write(std::string_view text) {
   if (!path) return false;
   const std::string draft_path = path->string() + ".new";
   const OpenFile draft(draft_path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (draft.is_open() && draft.write_all(text) && draft.sync() &&
+  if (draft.is_open() && draft.write_all(text) && draft.sync() && may_replace(*path) &&
       std::rename(draft_path.c_str(), path->c_str()) == 0) {
-    return OpenFile(path->parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    return OpenFile::sync_folder(path->parent_path());
   }
   unlink(draft_path.c_str());
+  return false;
+}
+
+/// Whether the file may be replaced. One larger than the game reads may hold the player's progress beyond
+/// what was read, so it is first kept whole, once, under a free name.
+bool DiskFile::may_replace(const fs::path& file) {
+  static_assert(kLargest == 1 << 20, "the log says 1 MiB");
+  constexpr int kMostCopies = 9;
+  struct stat found {};
+  if (stat(file.c_str(), &found) != 0 || found.st_size <= static_cast<off_t>(kLargest)) return true;
+  for (int copy = 1; copy <= kMostCopies; ++copy) {
+    const std::string name = file.string() + ".oversized" + (copy == 1 ? "" : "." + std::to_string(copy));
+    struct stat taken {};
+    if (lstat(name.c_str(), &taken) == 0) {
+      // A write that failed after keeping it has kept it already.
+      if (taken.st_dev == found.st_dev && taken.st_ino == found.st_ino) return true;
+      continue;
+    }
+    // A second name leaves the file where it is until the new one takes its place. A file system without
+    // such links has the file moved instead, just before.
+    if (link(file.c_str(), name.c_str()) == 0 ||
+        (errno != EEXIST && std::rename(file.c_str(), name.c_str()) == 0)) {
+      OpenFile::sync_folder(file.parent_path());
+      std::error_code unknown;
+      const fs::path kept = fs::canonical(name, unknown);
+      device_.log(
+          "data.ini was larger than 1 MiB, so the game went on from its beginning. It is kept whole as " +
+          (kept.empty() ? name : kept.string()));
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  device_.log("data.ini is larger than 1 MiB and could not be kept aside, so it is not written over");
   return false;
 }
 

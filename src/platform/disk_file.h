@@ -7,11 +7,13 @@
 namespace quibbins {
 
 /// "data.ini" in a folder, or the file that it links to. A kill, a power cut or a full disk at any moment
-/// leaves the old file or the new one.
+/// leaves the old file or the new one. Beside that file go a lock, "data.ini.lock", and a file larger than
+/// kLargest is kept whole as "data.ini.oversized" (or ".oversized.2" and on, if that name is taken).
 class DiskFile final : public Storage {
  public:
   /// Throws while another copy of the game has the same file: each would write over the other's progress.
-  explicit DiskFile(std::filesystem::path folder);
+  /// Logs what it keeps aside, and a lock that it could not take.
+  DiskFile(std::filesystem::path folder, Device& device);
   ~DiskFile() override;
 
   std::optional<std::string> read() override;
@@ -21,8 +23,11 @@ class DiskFile final : public Storage {
   class OpenFile;
 
   std::optional<std::filesystem::path> real_file() const;
+  void lock(const std::filesystem::path& file);
+  bool may_replace(const std::filesystem::path& file);
 
   std::filesystem::path folder_;
+  Device& device_;
   std::unique_ptr<OpenFile> lock_;
 };
 

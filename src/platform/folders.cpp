@@ -37,8 +37,10 @@ std::filesystem::path atlas_file(const std::filesystem::path& assets, std::strin
 }
 
 std::filesystem::path user_data_folder() {
-  // Empty means unset, but SDL would take it for the root.
-  if (const char* home = std::getenv("XDG_DATA_HOME"); home != nullptr && *home == '\0') {
+  // The XDG base directory rules ignore a path that is empty or relative, but SDL would take the first for
+  // the root and the second for a folder below the current one.
+  if (const char* home = std::getenv("XDG_DATA_HOME");
+      home != nullptr && !std::filesystem::path(home).is_absolute()) {
     unsetenv("XDG_DATA_HOME");
   }
   return take_path(SDL_GetPrefPath(nullptr, "Quibbins"));

@@ -53,9 +53,15 @@ class Audio : public Service {
 /// The one file that the game keeps.
 class Storage : public Service {
  public:
-  /// Empty when there is no file; nothing when there is one that cannot be read.
+  /// The largest file that is read whole. The game writes 12 KiB, and 178 KiB were every value as long as a
+  /// real can be written, so a larger file is damaged.
+  static constexpr std::size_t kLargest = std::size_t{1} << 20;
+
+  /// Empty when there is no file; nothing when there is one that cannot be read. Of a larger file than
+  /// kLargest, only its first kLargest + 1 bytes.
   virtual std::optional<std::string> read() = 0;
-  /// Replaces the file, all or nothing.
+  /// Replaces the file, all or nothing. A file larger than kLargest is first kept whole under another name,
+  /// and the log says so; if it cannot be, nothing is written.
   virtual bool write(std::string_view text) = 0;
 };
 

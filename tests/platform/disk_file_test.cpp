@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
+#include <fstream>
 
 #include "headless/temporary_folder.h"
 #include "platform/folders.h"
@@ -14,7 +16,8 @@ namespace {
 
 TEST(DiskFile, AMissingFileIsEmptyButOneThatCannotBeReadIsNot) {
   const TemporaryFolder folder;
-  DiskFile file(folder.path());
+  ScriptedDevice device;
+  DiskFile file(folder.path(), device);
   EXPECT_EQ(file.read(), "");
   create_directory(folder.path() / "data.ini");
   EXPECT_EQ(file.read(), std::nullopt);
@@ -25,36 +28,107 @@ TEST(DiskFile, IsWrittenThroughALinkThatStays) {
   const auto home = folder.path() / "home";
   create_directory(home);
   create_symlink(std::filesystem::path("../cloud/data.ini"), home / "data.ini");
-  EXPECT_EQ(DiskFile(home).read(), std::nullopt) << "a drive that is away may hold a save";
+  ScriptedDevice device;
+  EXPECT_EQ(DiskFile(home, device).read(), std::nullopt) << "a drive that is away may hold a save";
 
-  create_directory(folder.path() / "cloud");
+  const auto cloud = folder.path() / "cloud";
+  create_directory(cloud);
   for (const char* text : {"first", "second"}) {
-    EXPECT_TRUE(DiskFile(home).write(text));
-    EXPECT_EQ(DiskFile(folder.path() / "cloud").read(), text);
+    EXPECT_TRUE(DiskFile(home, device).write(text));
+    EXPECT_EQ(DiskFile(cloud, device).read(), text);
   }
   EXPECT_TRUE(is_symlink(home / "data.ini"));
 
-  const DiskFile running(home);
-  EXPECT_THROW(DiskFile(folder.path() / "cloud"), std::runtime_error) << "it is the same save";
+  const DiskFile running(home, device);
+  EXPECT_THROW(DiskFile(cloud, device), std::runtime_error) << "it is the same save";
+  EXPECT_TRUE(exists(cloud / "data.ini.lock")) << "the lock goes with the save";
+  EXPECT_FALSE(exists(home / "data.ini.lock"));
 }
 
 TEST(DiskFile, WithoutAFolderTheGameStillRuns) {
   const TemporaryFolder folder;
   for (const std::filesystem::path& nowhere : {std::filesystem::path(), folder.path() / "missing"}) {
-    EXPECT_FALSE(DiskFile(nowhere).write("text"));
+    ScriptedDevice device;
+    EXPECT_FALSE(DiskFile(nowhere, device).write("text"));
   }
 }
 
-TEST(DataFolder, AnEmptySettingCountsAsUnset) {
+TEST(DataFolder, AnEmptyOrARelativeSettingCountsAsUnset) {
   const TemporaryFolder home;
   setenv("HOME", home.path().c_str(), 1);
-  setenv("XDG_DATA_HOME", "", 1);
-  EXPECT_EQ(user_data_folder(), home.path() / ".local/share/Quibbins/");
+  for (const char* setting : {"", "relative/dir", "./relative", "~/data"}) {
+    setenv("XDG_DATA_HOME", setting, 1);
+    EXPECT_EQ(user_data_folder(), home.path() / ".local/share/Quibbins/") << setting;
+  }
+  const auto absolute = home.path() / "data";
+  setenv("XDG_DATA_HOME", absolute.c_str(), 1);
+  EXPECT_EQ(user_data_folder(), absolute / "Quibbins/");
+}
+
+/// Whether `check` holds for a user to whom the modes of files apply. Root becomes nobody in a child, which
+/// owns the folder.
+bool holds_for_a_plain_user(const std::filesystem::path& folder, const std::function<bool()>& check) {
+  if (geteuid() != 0) return check();
+  constexpr uid_t kNobody = 65534;
+  if (fork() == 0) {
+    const bool nobody =
+        chown(folder.c_str(), kNobody, kNobody) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+    _exit(nobody && check() ? 0 : 1);
+  }
+  int status = -1;
+  wait(&status);
+  return status == 0;
+}
+
+TEST(DiskFile, ASecondCopyIsRefusedWhereverTheFolderCanBeWrittenAndTheGameRunsWhereItCannot) {
+  const TemporaryFolder folder;
+  int folders = 0;
+  const auto refuses_a_second_copy = [&](std::filesystem::perms mode, bool was_run_before = false) {
+    const auto save = folder.path() / std::to_string(++folders);
+    create_directory(save);
+    ScriptedDevice device;
+    if (was_run_before) const DiskFile earlier(save, device);
+    permissions(save, mode);
+    bool refused = false;
+    {
+      const DiskFile first(save, device);
+      try {
+        const DiskFile second(save, device);
+      } catch (const std::runtime_error&) {
+        refused = true;
+      }
+    }
+    permissions(save, std::filesystem::perms::owner_all);
+    return refused;
+  };
+  using enum std::filesystem::perms;
+  EXPECT_TRUE(holds_for_a_plain_user(folder.path(), [&] {
+    const bool refused = refuses_a_second_copy(owner_all) &&
+                         refuses_a_second_copy(owner_write | owner_exec) &&
+                         refuses_a_second_copy(owner_read | owner_exec, true);
+    const bool run = !refuses_a_second_copy(owner_read | owner_exec) && !refuses_a_second_copy(owner_exec);
+    return refused && run;
+  }));
+}
+
+TEST(DiskFile, AFolderThatCannotBeListedIsWritten) {
+  const TemporaryFolder folder;
+  EXPECT_TRUE(holds_for_a_plain_user(folder.path(), [&] {
+    const auto save = folder.path() / "save";
+    create_directory(save);
+    permissions(save, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    ScriptedDevice device;
+    DiskFile file(save, device);
+    const bool written = file.write("first") && file.write("second") && file.read() == "second";
+    permissions(save, std::filesystem::perms::owner_all);
+    return written && device.lines.empty();
+  }));
 }
 
 TEST(DiskFile, AFullDiskLeavesTheOldFile) {
   const TemporaryFolder folder;
-  DiskFile file(folder.path());
+  ScriptedDevice device;
+  DiskFile file(folder.path(), device);
   ASSERT_TRUE(file.write("old"));
   if (fork() == 0) {
     const rlimit ten_bytes{10, 10};
@@ -68,10 +142,75 @@ TEST(DiskFile, AFullDiskLeavesTheOldFile) {
   EXPECT_EQ(file.read(), "old");
 }
 
+/// What a child that runs `job` cost.
+struct Cost {
+  bool succeeded;
+  double mebibytes;
+  double seconds;
+};
+
+Cost cost_of(const std::function<bool()>& job) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) _exit(job() ? 0 : 1);
+  int status = -1;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+  return {status == 0, static_cast<double>(usage.ru_maxrss) / 1024, time.count()};
+}
+
+TEST(DiskFile, AnOversizedSaveStartsQuicklyInLittleMemoryAndIsKeptWholeOnce) {
+  constexpr std::uintmax_t kSize = std::uintmax_t{4} << 30;
+  const TemporaryFolder folder;
+  const auto save = folder.path() / "data.ini";
+  std::ofstream(save) << "[gamedata]\nglobal.totalcandy=900\n";
+  resize_file(save, kSize);  // All NUL, and sparse.
+  std::ofstream(folder.path() / "data.ini.oversized") << "an earlier one";
+
+  /// Starts the game with 8 GiB of address space, saves ten times, and checks the log: it names the copy
+  /// kept.
+  const auto play = [&](double candy_at_start, const std::vector<std::string>& log) {
+#ifndef __SANITIZE_ADDRESS__  // It needs far more address space for itself.
+    const rlimit eight_gib{std::uintmax_t{8} << 30, std::uintmax_t{8} << 30};
+    setrlimit(RLIMIT_AS, &eight_gib);
+#endif
+    ScriptedServices outside;
+    DiskFile file(folder.path(), outside.device);
+    Game game(outside.services(file), Player::example_settings(), QUIBBINS_SOURCE_ASSETS, 1);
+    game.run_frame();
+    const bool loaded = game.global.totalcandy == candy_at_start;
+    for (int saves = 0; saves < 10; ++saves) {
+      game.global.totalcandy += 1;
+      game.save_file.save({&game.global.totalcandy});
+    }
+    return loaded && outside.device.lines == log;
+  };
+
+  const Cost first = cost_of([&] {
+    return play(
+        900, {"data.ini was larger than 1 MiB, so the game went on from its beginning. It is kept whole as " +
+              canonical(folder.path()).string() + "/data.ini.oversized.2"});
+  });
+  EXPECT_TRUE(first.succeeded);
+  EXPECT_LT(first.mebibytes, 200);
+  EXPECT_LT(first.seconds, 2);
+  EXPECT_LT(file_size(save), Storage::kLargest / 16);
+  EXPECT_EQ(file_size(folder.path() / "data.ini.oversized.2"), kSize);
+  std::string kept(40, '\0');
+  std::ifstream(folder.path() / "data.ini.oversized.2").read(kept.data(), 40);
+  EXPECT_EQ(kept.substr(0, 34), std::string("[gamedata]\nglobal.totalcandy=900\n\0", 34));
+
+  EXPECT_TRUE(cost_of([&] { return play(910, {}); }).succeeded);
+  std::ifstream earlier(folder.path() / "data.ini.oversized");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier one");
+  EXPECT_FALSE(exists(folder.path() / "data.ini.oversized.3"));
+}
+
 TEST(DiskFile, TheGameKilledWhileItSavesLeavesAWholeFile) {
   const TemporaryFolder folder;
-  DiskFile file(folder.path());
   ScriptedServices outside;
+  DiskFile file(folder.path(), outside.device);
   Game game(outside.services(file), Player::example_settings(), QUIBBINS_SOURCE_ASSETS, 1);
   const std::vector<Saved*> all = game.global.saved();
   const auto save_all_as = [&](double value) {

@@ -54,6 +54,24 @@ TEST(SaveFile, EveryNumberReadsBackEqualAndUnknownLinesSurvive) {
   EXPECT_THAT(game.outside.file.text, HasSubstr("; mine\n[mods]\nhat=tall\n"));
 }
 
+TEST(SaveFile, AnOversizedFileGivesItsBeginningAndIsKeptWholeBeforeItsFirstWrite) {
+  const std::string original = save_with({{"totalcandy", 900}}) + std::string(Storage::kLargest, '\0') +
+                               "\n" + save_with({{"gamelvlprogress", 50}});
+  Playing game(original);
+  EXPECT_EQ(game.global().totalcandy, 900);
+  EXPECT_EQ(game.global().gamelvlprogress, 1) << "it lies beyond what is read";
+
+  for (const double candy : {901, 902}) {
+    game.global().totalcandy = candy;
+    game.game().save_file.save({&game.global().totalcandy});
+    game.relaunch();
+    EXPECT_EQ(game.global().totalcandy, candy);
+  }
+  ASSERT_EQ(game.outside.file.kept_aside.size(), 1U);
+  EXPECT_TRUE(game.outside.file.kept_aside.front() == original);
+  EXPECT_LT(game.outside.file.text.size(), Storage::kLargest / 16);
+}
+
 TEST(SaveFile, AFileThatCouldNotBeReadIsNeverWrittenOver) {
   Playing game(save_with({{"totalcandy", 900}, {"lasttime", 1.8e9}}));
   const std::string before = game.outside.file.text;

@@ -55,12 +55,17 @@ struct MemoryFile final : Storage {
   bool readable = true;
   bool writable = true;
   int writes = 0;
+  std::vector<std::string> kept_aside;  ///< The oversized files that were written over.
 
-  std::optional<std::string> read() override { return readable ? std::optional(text) : std::nullopt; }
+  std::optional<std::string> read() override {
+    return readable ? std::optional(text.substr(0, kLargest + 1)) : std::nullopt;
+  }
   bool write(std::string_view contents) override {
     ++writes;
-    if (writable) text = contents;
-    return writable;
+    if (!writable) return false;
+    if (text.size() > kLargest) kept_aside.push_back(std::move(text));
+    text = contents;
+    return true;
   }
 };
 

@@ -63,7 +63,8 @@ Json list_of(const Range& range, Describe describe) {
 }  // namespace
 
 Replay::Replay(const std::filesystem::path& data_folder, std::uint64_t seed)
-    : save_(data_folder), game_(start_services(), Settings::of_this_build(), find_assets(), seed) {}
+    : save_(data_folder, outside_.device),
+      game_(start_services(), Settings::of_this_build(), find_assets(), seed) {}
 
 Services Replay::start_services() {
   outside_.clock.start = static_cast<double>(std::time(nullptr));
