@@ -30,6 +30,9 @@ struct Piece {
   std::uint16_t u, v, width, height;
 };
 
+/// No page is wider or taller: the build cuts larger pictures into tiles.
+constexpr int kLargestPageSide = 1024;
+
 struct Page {
   std::uint32_t offset;
   std::uint32_t size;

@@ -1,10 +1,12 @@
 #include "platform/atlases.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "platform/folders.h"
 #include "platform/page_codec.h"
+#include "runtime/geometry.h"
 
 namespace quibbins {
 namespace {
@@ -16,6 +18,12 @@ constexpr double kAllowedStretch = 1.15;
 
 [[noreturn]] void damaged(const std::filesystem::path& file) {
   throw std::runtime_error("an asset is damaged: " + file.string());
+}
+
+/// Whether the `count` from `first` lie within the `total` that there are. Each range that an atlas gives, of
+/// bytes in the file or of records in a table, is checked by it before anything is read or found by it.
+constexpr bool within(std::uint64_t first, std::uint64_t count, std::uint64_t total) {
+  return first <= total && count <= total - first;
 }
 
 template <class Record>
@@ -34,41 +42,113 @@ Pieces with(Pieces pieces, Field atlas::Piece::*field, Value value, Order order)
           std::ranges::upper_bound(pieces, value, order, field)};
 }
 
+/// The tables of an atlas file.
+struct Index {
+  std::vector<atlas::Entry> entries{};
+  std::vector<atlas::Piece> pieces{};
+  std::vector<atlas::Page> pages{};
+};
+
+/// Whether a piece lies on its page, and within reach of its sprite's origin at a density that can be drawn.
+bool fits(const atlas::Piece& piece, std::span<const atlas::Page> pages) {
+  constexpr float kFewestTexels = 1.0F / 64;
+  constexpr float kMostTexels = 64;
+  if (!within(piece.page, 1, pages.size())) return false;
+  const atlas::Page& page = pages[piece.page];
+  return within(piece.u, piece.width, page.width) && within(piece.v, piece.height, page.height) &&
+         piece.density >= kFewestTexels && piece.density <= kMostTexels && std::abs(piece.left) <= kFar &&
+         std::abs(piece.top) <= kFar;
+}
+
+/// Whether a sprite's pieces are in the order that `Atlases::frame` looks for them in: by frame, and then
+/// from the finest density to the coarsest, each half the one before.
+bool in_order(Pieces pieces) {
+  return std::ranges::adjacent_find(pieces, [](const atlas::Piece& one, const atlas::Piece& next) {
+           if (one.frame != next.frame) return one.frame > next.frame;
+           return next.density != one.density && next.density != one.density / 2;
+         }) == pieces.end();
+}
+
+/// Reads the tables of an atlas of that many sprites. Throws unless each number agrees with the file and with
+/// the others, each count before its table is read: the sprites' pieces follow each other and are all the
+/// pieces, and no page is without one.
+Index read_index(const std::filesystem::path& file, std::size_t sprites) {
+  const auto require = [&](bool holds) {
+    if (!holds) damaged(file);
+  };
+  std::ifstream stream(file, std::ios::binary);
+  const atlas::Header header = read_records<atlas::Header>(stream, 1).front();
+  const std::uint64_t pictures = sizeof(header) + std::uint64_t{header.sprites} * sizeof(atlas::Entry) +
+                                 std::uint64_t{header.pieces} * sizeof(atlas::Piece) +
+                                 std::uint64_t{header.pages} * sizeof(atlas::Page);
+  require(stream && header.file_size == file_size(file) && within(0, pictures, header.file_size) &&
+          header.sprites == sprites && header.pages <= header.pieces);
+
+  Index index{read_records<atlas::Entry>(stream, header.sprites)};
+  std::uint64_t pieces = 0;
+  for (const atlas::Entry& entry : index.entries) {
+    require(entry.first_piece == pieces);
+    pieces += entry.pieces;
+  }
+  require(pieces == header.pieces);
+  index.pieces = read_records<atlas::Piece>(stream, header.pieces);
+  index.pages = read_records<atlas::Page>(stream, header.pages);
+
+  const auto page_fits = [&](const atlas::Page& page) {
+    return page.offset >= pictures && within(page.offset, page.size, header.file_size) && page.width > 0 &&
+           page.width <= atlas::kLargestPageSide && page.height > 0 && page.height <= atlas::kLargestPageSide;
+  };
+  const auto piece_fits = [&](const atlas::Piece& piece) { return fits(piece, index.pages); };
+  const auto entry_in_order = [&](const atlas::Entry& entry) {
+    return in_order(Pieces(index.pieces).subspan(entry.first_piece, entry.pieces));
+  };
+  require(stream && std::ranges::all_of(index.pages, page_fits) &&
+          std::ranges::all_of(index.pieces, piece_fits) &&
+          std::ranges::all_of(index.entries, entry_in_order));
+  return index;
+}
+
+/// Up to the first null character, which need not be there.
+std::string_view name_of(const atlas::Entry& entry) {
+  return {entry.name.begin(), std::ranges::find(entry.name, '\0')};
+}
+
 }  // namespace
 
 Atlases::Atlases(SDL_Renderer* renderer, std::filesystem::path assets)
     : renderer_(renderer), assets_(std::move(assets)), sprites_(all_sprites().size()) {}
 
 void Atlases::open(std::string_view name) {
-  Atlas& opened = atlases_.emplace_back(Atlas{atlas_file(assets_, name)});
-  std::ifstream file(opened.file, std::ios::binary);
-  const atlas::Header header = read_records<atlas::Header>(file, 1).front();
-  if (!file || header.file_size != file_size(opened.file)) damaged(opened.file);
-  const auto entries = read_records<atlas::Entry>(file, header.sprites);
-  opened.pieces = read_records<atlas::Piece>(file, header.pieces);
-  for (const atlas::Page& page : read_records<atlas::Page>(file, header.pages)) {
-    opened.pages.push_back({page, &opened.file});
+  std::vector<std::size_t> its_sprites;
+  for (std::size_t i = 0; i < sprites_.size(); ++i) {
+    if (all_sprites()[i].atlas == name) its_sprites.push_back(i);
+  }
+  const std::filesystem::path file = atlas_file(assets_, name);
+  Index index = read_index(file, its_sprites.size());
+  std::vector<const atlas::Entry*> entries;
+  for (const std::size_t sprite : its_sprites) {
+    const auto entry = std::ranges::find(index.entries, all_sprites()[sprite].name, name_of);
+    if (entry == index.entries.end()) damaged(file);
+    entries.push_back(&*entry);
   }
 
-  for (std::size_t i = 0; i < sprites_.size(); ++i) {
-    const SpriteInfo& sprite = all_sprites()[i];
-    if (sprite.atlas != name) continue;
-    const auto entry =
-        std::ranges::find_if(entries, [&](const auto& one) { return one.name.data() == sprite.name; });
-    if (entry == entries.end()) damaged(opened.file);
-    sprites_[i] = {std::span(opened.pieces).subspan(entry->first_piece, entry->pieces), opened.pages};
+  Atlas& opened = atlases_.emplace_back(Atlas{file, std::move(index.pieces)});
+  for (const atlas::Page& page : index.pages) opened.pages.push_back({page, &opened.file});
+  for (std::size_t i = 0; i < its_sprites.size(); ++i) {
+    const Pieces pieces = Pieces(opened.pieces).subspan(entries[i]->first_piece, entries[i]->pieces);
+    sprites_[its_sprites[i]] = Frame{pieces, opened.pages};
   }
 }
 
 Atlases::Frame Atlases::frame(Sprite sprite, int index, double magnification) {
-  const Frame& all = sprites_[static_cast<std::size_t>(sprite)];
-  if (all.pages.empty()) open(info(sprite).atlas);
+  const std::optional<Frame>& all = sprites_[static_cast<std::size_t>(sprite)];
+  if (!all) open(info(sprite).atlas);
 
-  const Pieces forms = with(all.pieces, &atlas::Piece::frame, index % info(sprite).frames, std::less{});
+  const Pieces forms = with(all->pieces, &atlas::Piece::frame, index % info(sprite).frames, std::less{});
   if (forms.empty()) return {};
   float density = forms.front().density;
   while (density > forms.back().density && density / 2 * kAllowedStretch >= magnification) density /= 2;
-  return {with(forms, &atlas::Piece::density, density, std::greater{}), all.pages};
+  return {with(forms, &atlas::Piece::density, density, std::greater{}), all->pages};
 }
 
 void Atlases::load(Page& page) {
@@ -81,7 +161,7 @@ void Atlases::load(Page& page) {
   const int width = page.stored.width;
   const int height = page.stored.height;
   const auto texels = atlas::decode({bytes.data(), bytes.size()}, static_cast<std::size_t>(width) * height);
-  if (!texels) damaged(*page.file);
+  if (!file || !texels) damaged(*page.file);
 
   page.texture.reset(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));

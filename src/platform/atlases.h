@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,7 +50,7 @@ class Atlases {
   SDL_Renderer* renderer_;
   std::filesystem::path assets_;
   std::list<Atlas> atlases_;
-  std::vector<Frame> sprites_;  ///< All the pieces of each; without pages until its atlas is opened.
+  std::vector<std::optional<Frame>> sprites_;  ///< All the pieces of each, once its atlas is opened.
   std::vector<Page*> loaded_;
   long picture_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <numeric>
 #include <unordered_map>
 #include <utility>
 
@@ -85,16 +86,17 @@ std::optional<std::vector<Rgba>> decode(std::string_view bytes, std::size_t texe
   const Numbers palette = unpack(bytes, texel_count);
   const Numbers lengths = unpack(bytes, texel_count);
   const Numbers places = unpack(bytes, texel_count);
-  if (places.size() != lengths.size()) return std::nullopt;
+  // All is checked before the texels are made: damaged bytes make no picture.
+  const bool whole = bytes.empty() && places.size() == lengths.size() &&
+                     std::reduce(lengths.begin(), lengths.end(), std::uint64_t{0}) == texel_count &&
+                     std::ranges::all_of(places, [&](std::uint32_t place) { return place < palette.size(); });
+  if (!whole) return std::nullopt;
 
-  std::vector<Rgba> texels(texel_count);
-  std::span<Rgba> rest = texels;
+  std::vector<Rgba> texels;
+  texels.reserve(texel_count);
   for (std::size_t run = 0; run < lengths.size(); ++run) {
-    if (places[run] >= palette.size() || lengths[run] > rest.size()) return std::nullopt;
-    std::ranges::fill(rest.first(lengths[run]), std::bit_cast<Rgba>(palette[places[run]]));
-    rest = rest.subspan(lengths[run]);
+    texels.insert(texels.end(), lengths[run], std::bit_cast<Rgba>(palette[places[run]]));
   }
-  if (!rest.empty()) return std::nullopt;
   return texels;
 }
 

@@ -158,6 +158,7 @@ void Renderer::draw_mark(const Canvas::PictureMark& mark, const Canvas& /*canvas
 void Renderer::draw_mark(const Canvas::ParticleMark& mark, const Canvas& canvas) {
   // Always the coarsest form: particles are small, and so they all share one batch.
   const auto [pieces, pages] = atlases_.frame(mark.sprite, 0, 0);
+  if (pieces.empty()) return;  // Its first frame is blank.
   const atlas::Piece& piece = pieces.front();
   Atlases::Page& page = pages[piece.page];
   atlases_.load(page);
