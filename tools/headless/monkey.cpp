@@ -152,32 +152,34 @@ void Monkey::now_and_then_back(int one_in) {
   if (random_.index(one_in) == 0) player_.game().input.back();
 }
 
-/// As an impatient player: lifts the finger, and then once a second presses back, or taps what shows of the
-/// win panel's home button or a tutorial's OK button. Nothing covers that button, not even a wipe that is
-/// still coming down.
+/// As an impatient player: lifts the finger, and then presses back once a second, but taps the win panel's
+/// home button or a tutorial's OK button as soon as either shows. Nothing may cover that button, not even a
+/// wipe that is still coming down.
 void Monkey::leave_impatiently() {
   leaving_ = true;
   Game& game = player_.game();
   const long start = frames_;
   if (game.input.finger().down) release();
-  while (in_a_level()) {
-    require(frames_ - start < kFramesToLeave, "a level cannot be left");
+  for (long last_back = -kFramesPerSecond; in_a_level();) {
+    require(frames_ - start <= kFramesToLeave, "a level cannot be left");
     const auto* drawer = game.first<obj_drawer_nietverwijderen>();
     Instance* ok = nullptr;
     for (const char* type : {"tutok1", "tutok2", "tutok3", "tutok4"}) ok = ok != nullptr ? ok : any(type);
     const bool covered =
         player_.count("obj_Blok") + player_.count("obj_Blok2") + player_.count("obj_Blok3") > 0;
-    const long second = frames_;
     if (drawer != nullptr && drawer->win_panel.drawwinthings) {
       press(WinPanel::centre_of(WinPanel::kHome, game.view));
       release();
     } else if (ok != nullptr && !covered) {
       press(ok->position());
       release();
-    } else {
+    } else if (frames_ - last_back >= kFramesPerSecond) {
+      last_back = frames_;
       game.input.back();
+      step();
+    } else {
+      step();
     }
-    step(static_cast<int>(second + kFramesPerSecond - frames_));
   }
   ++levels_left_;
   longest_leave_ = std::max(longest_leave_, static_cast<int>(frames_ - start));
