@@ -8,6 +8,8 @@ namespace quibbins {
 class Animal final : public GameObject {
  public:
   void remove_oval() const { oval_.destroy(); }
+  /// It has not eaten, and no item is bringing it its candy.
+  bool awaits_its_candy() const { return !hasEaten && !targetcandy.on_its_way(); }
 
   Candy& targetcandy = *world.numbered<Candy>(type.number);
   Colour spritecolor{};

@@ -20,9 +20,10 @@ class Candy final : public GameObject {
   Animal& animal() const;
   bool flying() const { return flytocloud || flytocandy; }
   /// An item has sent it to its animal, and it is yet to be eaten there.
-  bool on_its_way() const { return sent_ && !eaten; }
-  /// The item that sent it: the bottle, whose cloud it flies through, or a golden candy.
-  Item sent_by() const { return cloud_ ? Item::bottle : Item::golden_candy; }
+  bool on_its_way() const { return (golden_ || cloud_) && !eaten; }
+  /// Whether that item has sent it: a golden candy, or the bottle, whose cloud it flies through. It may be
+  /// both.
+  bool sent_by(Item item) const { return item == Item::bottle ? static_cast<bool>(cloud_) : golden_; }
 
   /// Hands the cells laid since the last count to the level controller, as one move.
   void count_move();
@@ -105,7 +106,7 @@ class Candy final : public GameObject {
   Handle<Instance> drawer;  ///< Its picture in the cage.
 
   Handle<Instance> cloud_;
-  bool sent_ = false;       ///< An item has sent it flying.
+  bool golden_ = false;     ///< A golden candy has sent it flying.
   bool flytocloud = false;  ///< It is flying into the cloud, or waiting inside.
   bool rain = false;        ///< The rainbow has been set off; that happens once.
   bool rainbow = false;

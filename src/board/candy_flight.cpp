@@ -30,13 +30,13 @@ class rainbow_obj final : public GameObject {
 
 void Candy::fly_to_animal() {
   if (incage) leave_cage();
-  sent_ = flytocandy = true;
+  golden_ = flytocandy = true;
 }
 
 void Candy::fly_into(Instance& cloud) {
   if (incage) leave_cage();
   cloud_ = cloud;
-  sent_ = flytocloud = true;
+  flytocloud = true;
 }
 
 void Candy::flight_step() {

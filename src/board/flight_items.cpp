@@ -24,7 +24,7 @@ class golden_candy_obj final : public ItemIcon {
     const Animal* animal = target<Animal>();
     if (animal == nullptr) {
       remove_marker();
-    } else if (!animal->hasEaten) {
+    } else if (animal->awaits_its_candy()) {
       mark(*animal);
     }
   }
@@ -32,7 +32,7 @@ class golden_candy_obj final : public ItemIcon {
   Outcome drop() override {
     const Animal* animal = target<Animal>();
     if (animal == nullptr) return Outcome::refused;
-    if (animal->hasEaten) return Outcome::refused_silently;
+    if (!animal->awaits_its_candy()) return Outcome::refused_silently;
     for (Mouth& mouth : world.all<Mouth>()) mouth.pair().block_holes_golden_candy = true;
     animal->targetcandy.fly_to_animal();
     world.create("clicksound", position());
@@ -113,6 +113,9 @@ class bottle_item_obj final : public ItemIcon {
 
   Outcome drop() override {
     if (!in_play_band()) return Outcome::refused;
+    if (world.find<Animal>([](const Animal& animal) { return animal.awaits_its_candy(); }) == nullptr) {
+      return Outcome::refused_silently;
+    }
     world.create<bottle_active_obj>(position());
     for (CageButton& button : world.all<CageButton>()) button.locked = true;
     for (Mouth& mouth : world.all<Mouth>()) mouth.pair().block_holes = true;

@@ -34,7 +34,7 @@ void ItemIcon::on_press() {
 void ItemIcon::on_global_release() {
   raise_row(true);
   if (!grabbed) return;
-  const Outcome outcome = drop();
+  const Outcome outcome = global.playerwon ? Outcome::refused_silently : drop();
   if (outcome == Outcome::used) {
     SavedNumber& count = kind.count(global);
     count -= 1;

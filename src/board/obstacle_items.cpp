@@ -35,7 +35,7 @@ class bom_item_obj final : public ItemIcon {
       remove_marker();
     } else if (world.meeting<Bush>(*this) != nullptr || world.meeting<Trunk>(*this) != nullptr) {
       remove_touched_marker();
-    } else if (obstacle->isastone) {
+    } else if (obstacle->isastone && !obstacle->teddybeer) {
       mark(*obstacle);
     }
   }
@@ -43,6 +43,7 @@ class bom_item_obj final : public ItemIcon {
   Outcome drop() override {
     Obstacle* obstacle = target<Obstacle>();
     if (obstacle == nullptr || !obstacle->isastone) return Outcome::refused;
+    if (obstacle->teddybeer) return Outcome::refused_silently;
     obstacle->teddybeer = true;
     play_effect(Sound::bomb);
     return Outcome::used;

@@ -50,16 +50,13 @@ class obj_game_init final : public GameObject {
   }
 
   /// The buttons wait for an item on its way, but the game can still close under one: then the item was paid
-  /// for and did nothing, and is given back. One bottle sends every candy.
+  /// for and did nothing, and is given back. A golden candy sends one candy, the bottle every candy.
   void give_back_items_on_their_way() {
     bool bottle = false;
     for (const Candy& candy : world.all<Candy>()) {
       if (!candy.on_its_way()) continue;
-      if (candy.sent_by() == Item::bottle) {
-        bottle = true;
-      } else {
-        give_back(Item::golden_candy);
-      }
+      if (candy.sent_by(Item::golden_candy)) give_back(Item::golden_candy);
+      bottle = bottle || candy.sent_by(Item::bottle);
     }
     if (bottle) give_back(Item::bottle);
   }

@@ -10,6 +10,11 @@ namespace quibbins {
 /// The result of a won level, with home, replay and next. Its buttons take presses even before it shows.
 class WinPanel {
  public:
+  enum { kHome, kReplay, kNext, kButtons };
+
+  /// Where a button stands in the room.
+  static Point centre_of(int button, const View& view);
+
   void step(const Globals& global);
   void draw(Canvas& canvas, const Globals& global) const;
 
@@ -21,9 +26,6 @@ class WinPanel {
   bool drawwinthings = false;  ///< It shows.
 
  private:
-  enum { kHome, kReplay, kNext, kButtons };
-
-  static Point centre_of(int button, const View& view);
   static bool finger_on(int button, const World& world);
 
   std::array<BoxButton, kButtons> buttons_;

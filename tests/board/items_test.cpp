@@ -91,6 +91,50 @@ TEST(Items, AGoldenCandyFliesACagedCandyOverABridgeWithoutATrail) {
   EXPECT_EQ(game.times_heard(Sound::confirm_click), 0);
 }
 
+TEST(Items, ATargetThatAnItemAlreadyServesIsNoTargetAndCostsNothing) {
+  const struct {
+    Item first;
+    Cell first_on;
+    Item second;
+    Cell second_on;
+  } cases[] = {{Item::golden_candy, {7, 0}, Item::golden_candy, {7, 0}},
+               {Item::bomb, {1, 0}, Item::bomb, {1, 0}},
+               {Item::golden_candy, {7, 0}, Item::bottle, {3, 4}}};
+  for (const auto& [first, first_on, second, second_on] : cases) {
+    WithTray game{"C1 () .. .. .. .. .. A1"};
+    const std::string_view icon = kind_of(second).icon_type;
+    const Point slot = game.the(icon).position();
+    game.use(first, first_on);
+    game.hold_over(second, centre_of(second_on));
+    EXPECT_EQ(game.count("select_obj"), 0) << icon;
+    game.release();
+    game.step(16);
+    EXPECT_EQ(game.saved_count(second), first == second ? 1 : 2) << icon;
+    ASSERT_EQ(game.count(icon), 1) << icon;
+    EXPECT_EQ(game.the(icon).position(), slot) << icon;
+    EXPECT_EQ(game.times_heard(Sound::confirm_click), 0) << icon;
+    EXPECT_EQ(game.times_heard(Sound::bomb), first == Item::bomb ? 1 : 0) << icon;
+    EXPECT_FALSE(game.global().nopointsawarded) << icon;
+  }
+}
+
+TEST(Items, NoneIsTakenOnceTheLevelIsWon) {
+  const std::pair<Item, Cell> cases[] = {
+      {Item::bottle, {4, 5}}, {Item::bomb, {0, 1}}, {Item::clippers, {1, 1}}, {Item::bridge, {3, 3}}};
+  for (const auto& [item, cell] : cases) {
+    WithTray game{"C1 .. .. .. .. .. .. A1\n() %%"};
+    game.use(Item::golden_candy, {7, 0});
+    game.hold_over(item, centre_of(cell));
+    while (!game.global().playerwon) game.step();
+    game.release();
+    game.step();
+    EXPECT_EQ(game.saved_count(item), 2) << kind_of(item).word;
+    EXPECT_EQ(game.count("obj_rock") + game.count("obj_Bridge_item") + game.count("bottle_active_obj"), 2)
+        << kind_of(item).word;
+    EXPECT_FALSE(game.global().nopointsawarded) << kind_of(item).word;
+  }
+}
+
 TEST(Items, ABottleWinsAnyBoardForNoScoreAndTheProgressIsKept) {
   WithTray game{"C1 .. T1 B1 == () A2\nC2G1 () () () ()\n.. T1 .. == .. A1 C3 A3"};
   game.drag(1, "R");

@@ -88,6 +88,14 @@ TEST(AnItemOnItsWay, IsGivenBackWhenTheGameClosesBeforeItLands) {
   golden.relaunch();
   EXPECT_EQ(golden.global().golden_candy_items, 2);
 
+  // A golden candy whose candy the bottle then takes through its cloud: both are owed.
+  WithTray both{"C1 .. .. .. .. .. .. A1\nC2 A2"};
+  both.use(Item::golden_candy, {7, 0});
+  both.use(Item::bottle, {3, 4});
+  both.relaunch();
+  EXPECT_EQ(both.global().golden_candy_items, 2);
+  EXPECT_EQ(both.global().bottle_items, 2);
+
   // A won level keeps its win, and what won it is spent.
   WithTray won{"C1 .. .. .. .. .. .. A1"};
   won.use(Item::golden_candy, {7, 0});
@@ -119,6 +127,27 @@ TEST(AnItemOnItsWay, KeepsThePauseWaitingOnlyUntilItsCandyIsEaten) {
   EXPECT_TRUE(game.global().pause);
   game.back();
   EXPECT_EQ(game.room(), "level1_15_room");
+}
+
+/// While a tutorial shows, the candies cannot move: no item is taken, so that nothing waits for one. Back
+/// once a second leads out, with a restart under way or not.
+TEST(AnItemOnItsWay, CannotBeSentWhileATutorialHoldsTheCandies) {
+  for (const bool restart : {false, true}) {
+    WithTray game{"C1 .. .. .. .. A1\ntutorial 4"};
+    if (restart) {
+      game.tap("Restart_button");
+      game.tap("bagpack_obj");
+      game.step(10);
+    }
+    EXPECT_EQ(game.count("golden_candy_obj"), 0) << restart;
+    if (game.count("golden_candy_obj") > 0) game.use(Item::golden_candy, {5, 0});
+    for (int second = 0; second < 10 && game.room() == "Level_1"; ++second) {
+      game.back();
+      game.step(kFramesPerSecond - 1);
+    }
+    EXPECT_EQ(game.room(), "level1_15_room") << restart;
+    EXPECT_EQ(game.saved_count(Item::golden_candy), 2) << restart;
+  }
 }
 
 TEST(AnItemOnItsWay, HoldsARestartThatWasUnderWayAndAWinCallsItOff) {

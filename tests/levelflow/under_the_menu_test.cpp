@@ -58,10 +58,13 @@ TEST(UnderTheMenu, NoButtonOfTheLevelAnswersNorOneThatWasPressedBefore) {
   }
 }
 
+/// The menu lets go of the candy on the bridge, and the bridge carries it on to its animal.
 TEST(UnderTheMenu, AWinClosesIt) {
-  OnBoard game{"C1 A1"};
+  OnBoard game{"C1 == A1"};
   game.lead(1, "R");
   game.back();
+  ASSERT_TRUE(game.global().pause);
+  ASSERT_FALSE(game.global().playerwon);
   game.step(20);
   EXPECT_TRUE(game.global().playerwon);
   EXPECT_FALSE(game.global().pause || game.global().zoomout);

@@ -9,6 +9,7 @@
 #include "board/item_icon.h"
 #include "board/trail_cell.h"
 #include "board/tunnel.h"
+#include "levelflow/overlay_drawer.h"
 #include "state/items.h"
 #include "state/rooms.h"
 
@@ -25,6 +26,9 @@ constexpr std::size_t kMostVoices = 200;
 /// The first score candy is in the bag within this time, and the others follow it closely.
 constexpr int kScoreFlightFrames = 3 * kFramesPerSecond;
 constexpr int kFramesBetweenScoreCandies = 3;
+/// How often, in frames, the monkey wants out of a level; and how soon it must be out then.
+constexpr int kOneFrameInToLeave = 3000;
+constexpr int kFramesToLeave = 10 * kFramesPerSecond;
 
 void require(bool sound, const char* otherwise) {
   if (!sound) throw std::logic_error(otherwise);
@@ -148,6 +152,46 @@ void Monkey::now_and_then_back(int one_in) {
   if (random_.index(one_in) == 0) player_.game().input.back();
 }
 
+/// As an impatient player: lifts the finger, and then presses back once a second, but taps the win panel's
+/// home button or a tutorial's OK button as soon as either shows. Nothing may cover that button, not even a
+/// wipe that is still coming down.
+void Monkey::leave_impatiently() {
+  leaving_ = true;
+  Game& game = player_.game();
+  const long start = frames_;
+  if (game.input.finger().down) release();
+  for (long last_back = -kFramesPerSecond; in_a_level();) {
+    require(frames_ - start <= kFramesToLeave, "a level cannot be left");
+    const auto* drawer = game.first<obj_drawer_nietverwijderen>();
+    Instance* ok = nullptr;
+    for (const char* type : {"tutok1", "tutok2", "tutok3", "tutok4"}) ok = ok != nullptr ? ok : any(type);
+    const bool covered =
+        player_.count("obj_Blok") + player_.count("obj_Blok2") + player_.count("obj_Blok3") > 0;
+    if (drawer != nullptr && drawer->win_panel.drawwinthings) {
+      press(WinPanel::centre_of(WinPanel::kHome, game.view));
+      release();
+    } else if (ok != nullptr && !covered) {
+      press(ok->position());
+      release();
+    } else if (frames_ - last_back >= kFramesPerSecond) {
+      last_back = frames_;
+      game.input.back();
+      step();
+    } else {
+      step();
+    }
+  }
+  ++levels_left_;
+  longest_leave_ = std::max(longest_leave_, static_cast<int>(frames_ - start));
+  leaving_ = false;
+}
+
+bool Monkey::in_a_level() const {
+  const Game& game = player_.game();
+  const int level = level_of_room(game.room_number());
+  return game.running() && level >= 1 && level <= kLevelCount;
+}
+
 void Monkey::answer_friends() {
   ScriptedServices& outside = player_.outside;
   outside.social.reports = random_.pick({"AUTHORISED", "AUTHORISED", "FAILED", "PROCESSING"});
@@ -179,6 +223,7 @@ void Monkey::step(int frames) {
     if (!before.candy) continue;
     check_pause(before);
     check_buttons(before);
+    if (!leaving_ && random_.index(kOneFrameInToLeave) == 0) leave_impatiently();
   }
 }
 

@@ -6,12 +6,15 @@ namespace quibbins {
 
 /// Plays at random in every room: taps that linger or come twice, wild drags, items, the back key even in
 /// mid-drag, restarts. After each frame it checks that the game is still sound, and throws a description if
-/// not.
+/// not. At any moment in a level it may want out, and then it must be out soon.
 class Monkey {
  public:
   explicit Monkey(std::uint64_t seed);
 
   void play(long frames);
+
+  int levels_left() const { return levels_left_; }
+  int longest_leave() const { return longest_leave_; }  ///< In frames.
 
  private:
   /// A level as it was a frame ago.
@@ -30,6 +33,8 @@ class Monkey {
   void use_an_item();
   void answer_friends();
   void now_and_then_back(int one_in);
+  void leave_impatiently();
+  bool in_a_level() const;
 
   Point anywhere();
   Instance* any(std::string_view type);
@@ -50,6 +55,9 @@ class Monkey {
   long frames_ = 0;
   int idle_frames_ = 0;     ///< Since a finger was last down.
   bool item_owed_ = false;  ///< An item has been spent in this level, and has not yet landed.
+  bool leaving_ = false;
+  int levels_left_ = 0;
+  int longest_leave_ = 0;
 };
 
 }  // namespace quibbins
