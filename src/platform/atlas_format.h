@@ -30,6 +30,9 @@ struct Piece {
   std::uint16_t u, v, width, height;
 };
 
+/// Texels around each piece on its page that continue it, so that no edge bleeds when it is scaled.
+constexpr int kGutter = 1;
+
 /// No page is wider or taller: the build cuts larger pictures into tiles.
 constexpr int kLargestPageSide = 1024;
 

@@ -60,6 +60,20 @@ bool fits(const atlas::Piece& piece, std::span<const atlas::Page> pages) {
          std::abs(piece.top) <= kFar;
 }
 
+/// Whether each page is no larger than its pieces with their gutter, so that what a page costs is what is
+/// drawn from it.
+bool needed(std::span<const atlas::Page> pages, Pieces pieces) {
+  std::vector<std::pair<int, int>> reach(pages.size());
+  for (const atlas::Piece& piece : pieces) {
+    auto& [right, bottom] = reach[piece.page];
+    right = std::max(right, piece.u + piece.width + atlas::kGutter);
+    bottom = std::max(bottom, piece.v + piece.height + atlas::kGutter);
+  }
+  return std::ranges::equal(pages, reach, [](const atlas::Page& page, const std::pair<int, int>& needs) {
+    return page.width <= needs.first && page.height <= needs.second;
+  });
+}
+
 /// Whether a sprite's pieces are in the order that `Atlases::frame` looks for them in: by frame, and then
 /// from the finest density to the coarsest, each half the one before.
 bool in_order(Pieces pieces) {
@@ -71,7 +85,7 @@ bool in_order(Pieces pieces) {
 
 /// Reads the tables of an atlas of that many sprites. Throws unless each number agrees with the file and with
 /// the others, each count before its table is read: the sprites' pieces follow each other and are all the
-/// pieces, and no page is without one.
+/// pieces, no page is without one, and none is stored in more bytes than its texels can need.
 Index read_index(const std::filesystem::path& file, std::size_t sprites) {
   const auto require = [&](bool holds) {
     if (!holds) damaged(file);
@@ -96,14 +110,16 @@ Index read_index(const std::filesystem::path& file, std::size_t sprites) {
 
   const auto page_fits = [&](const atlas::Page& page) {
     return page.offset >= pictures && within(page.offset, page.size, header.file_size) && page.width > 0 &&
-           page.width <= atlas::kLargestPageSide && page.height > 0 && page.height <= atlas::kLargestPageSide;
+           page.width <= atlas::kLargestPageSide && page.height > 0 &&
+           page.height <= atlas::kLargestPageSide &&
+           page.size <= atlas::most_stored_bytes(std::size_t{page.width} * page.height);
   };
   const auto piece_fits = [&](const atlas::Piece& piece) { return fits(piece, index.pages); };
   const auto entry_in_order = [&](const atlas::Entry& entry) {
     return in_order(Pieces(index.pieces).subspan(entry.first_piece, entry.pieces));
   };
   require(stream && std::ranges::all_of(index.pages, page_fits) &&
-          std::ranges::all_of(index.pieces, piece_fits) &&
+          std::ranges::all_of(index.pieces, piece_fits) && needed(index.pages, index.pieces) &&
           std::ranges::all_of(index.entries, entry_in_order));
   return index;
 }

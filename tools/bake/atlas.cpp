@@ -12,7 +12,7 @@ namespace quibbins::bake {
 namespace {
 
 constexpr int kPageSide = 256;  ///< Small, so that no frame waits long for a page to load.
-constexpr int kGutter = 1;      ///< Texels around each piece that continue it, so that no edge bleeds.
+using atlas::kGutter;
 constexpr int kLargestPiece = atlas::kLargestPageSide - 2 * kGutter;  ///< A larger picture is cut into tiles.
 constexpr int kTileSide = kPageSide - 2 * kGutter;
 constexpr float kCoarsestDensity = 0.25F;
