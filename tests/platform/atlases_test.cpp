@@ -13,6 +13,7 @@
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "platform/hidden_window.h"
+#include "platform/page_codec.h"
 #include "runtime/ini_file.h"
 #include "support/playing.h"
 
@@ -102,10 +103,20 @@ struct AtlasFile {
     std::ofstream(path, std::ios::binary) << bytes.substr(0, cut);
   }
 
-  /// A byte of a page's texels.
-  char& texel_byte(std::size_t page, std::size_t at) {
-    return pictures[pages[page].offset - (header.file_size - pictures.size()) + at];
+  /// Stores a page's texels anew, after all the others.
+  void restore(std::size_t page, const std::string& texels) {
+    pages[page].offset = header.file_size;
+    pages[page].size = static_cast<std::uint32_t>(texels.size());
+    pictures += texels;
+    header.file_size += pages[page].size;
   }
+
+  /// Where a page's texels start in the pictures.
+  std::size_t start(std::size_t page) const {
+    return pages[page].offset - (header.file_size - pictures.size());
+  }
+  std::string texels(std::size_t page) const { return pictures.substr(start(page), pages[page].size); }
+  char& texel_byte(std::size_t page, std::size_t at) { return pictures[start(page) + at]; }
 };
 
 /// Loads every page that each sprite of the atlas can draw, at each density, as the renderer does.
@@ -215,6 +226,18 @@ const Damage kDamages[] = {
     {"texels changed", [](AtlasFile& f) { f.texel_byte(0, f.pages.front().size / 2) ^= 8; }},
     {"texels whose checksum is changed",
      [](AtlasFile& f) { f.texel_byte(0, f.pages.front().size - 1) ^= 8; }},
+    // What a page costs is bound by its width and height, and those by its pieces.
+    {"a page's bytes grown by 8 MiB, the header and the page agreeing",
+     [](AtlasFile& f) {
+       f.restore(f.pages.size() - 1, f.texels(f.pages.size() - 1) + std::string(8 << 20, 0));
+     }},
+    {"a page of one colour a texel beyond its pieces",
+     [](AtlasFile& f) {
+       atlas::Page& page = f.pages.front();
+       ++page.width;
+       ++page.height;
+       f.restore(0, atlas::encode(std::vector<atlas::Rgba>(std::size_t{page.width} * page.height)));
+     }},
 };
 
 TEST(Atlases, EachDamageIsFoundBeforeItCostsMemoryOrReadsAnythingElse) {
