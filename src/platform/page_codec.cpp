@@ -40,6 +40,7 @@ struct Bound {
   std::size_t bytes;
 };
 
+/// How many bytes the number takes.
 constexpr std::size_t bytes_of(std::uint64_t number) {
   std::size_t bytes = 1;
   for (; number >= kMore; number /= kMore) ++bytes;
@@ -59,7 +60,7 @@ Numbers unpack(std::string_view& bytes, Bound bound) {
   const std::size_t packed_size = ZSTD_findFrameCompressedSize(bytes.data(), bytes.size());
   const unsigned long long plain_size = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
   if (ZSTD_isError(packed_size) != 0 || plain_size > bound.bytes) return {};
-  // A frame that holds more than it declares stops at the end of this and is refused.
+  // Unpacking stops at the end of what the frame declares: one that holds more is refused there.
   std::vector<std::uint8_t> plain(plain_size);
   if (ZSTD_decompress(plain.data(), plain.size(), bytes.data(), packed_size) != plain.size()) return {};
   bytes.remove_prefix(packed_size);
