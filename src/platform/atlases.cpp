@@ -55,9 +55,34 @@ bool fits(const atlas::Piece& piece, std::span<const atlas::Page> pages) {
   constexpr float kMostTexels = 64;
   if (!within(piece.page, 1, pages.size())) return false;
   const atlas::Page& page = pages[piece.page];
-  return within(piece.u, piece.width, page.width) && within(piece.v, piece.height, page.height) &&
+  // A larger page than the build packs several pieces on holds one alone, so that no small piece loads it.
+  const bool alone =
+      std::max(page.width, page.height) <= atlas::kPageSide ||
+      (piece.u == atlas::kGutter && piece.v == atlas::kGutter &&
+       piece.width + 2 * atlas::kGutter == page.width && piece.height + 2 * atlas::kGutter == page.height);
+  return within(piece.u, piece.width, page.width) && within(piece.v, piece.height, page.height) && alone &&
          piece.density >= kFewestTexels && piece.density <= kMostTexels && std::abs(piece.left) <= kFar &&
          std::abs(piece.top) <= kFar;
+}
+
+/// Whether a sprite's pieces are as the build makes them from its box and frames, so that none costs more
+/// than the window needs: each lies within the box, to a texel of the halved pictures' rounding, and each
+/// frame goes down to the coarsest density, which is what the renderer takes for a small sprite.
+bool drawable(const SpriteInfo& sprite, Pieces pieces) {
+  const Box& box = sprite.box;
+  const auto inside = [&](const atlas::Piece& piece) {
+    const double slack = 1.0 / piece.density;
+    return piece.frame < sprite.frames && piece.left >= box.left - slack && piece.top >= box.top - slack &&
+           piece.left + piece.width / piece.density <= box.right + slack &&
+           piece.top + piece.height / piece.density <= box.bottom + slack;
+  };
+  const float coarsest = atlas::coarsest_density(box.right - box.left, box.bottom - box.top);
+  const auto coarse_enough = [&](const atlas::Piece& one, const atlas::Piece& next) {
+    return one.frame != next.frame && one.density / 2 >= coarsest;
+  };
+  return std::ranges::all_of(pieces, inside) &&
+         std::ranges::adjacent_find(pieces, coarse_enough) == pieces.end() &&
+         (pieces.empty() || pieces.back().density / 2 < coarsest);
 }
 
 /// Whether each page is no larger than its pieces with their gutter, so that what a page costs is what is
@@ -144,7 +169,10 @@ void Atlases::open(std::string_view name) {
   std::vector<const atlas::Entry*> entries;
   for (const std::size_t sprite : its_sprites) {
     const auto entry = std::ranges::find(index.entries, all_sprites()[sprite].name, name_of);
-    if (entry == index.entries.end()) damaged(file);
+    if (entry == index.entries.end() ||
+        !drawable(all_sprites()[sprite], Pieces(index.pieces).subspan(entry->first_piece, entry->pieces))) {
+      damaged(file);
+    }
     entries.push_back(&*entry);
   }
 
