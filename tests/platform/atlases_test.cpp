@@ -119,6 +119,15 @@ struct AtlasFile {
   char& texel_byte(std::size_t page, std::size_t at) { return pictures[start(page) + at]; }
 };
 
+/// The box of the sprite of an atlas's entry.
+const Box& box_of(const atlas::Entry& entry) {
+  const std::string_view name(entry.name.data());
+  return std::ranges::find_if(
+             all_sprites(),
+             [&](const SpriteInfo& sprite) { return sprite.atlas == kAtlas && sprite.name == name; })
+      ->box;
+}
+
 /// Loads every page that each sprite of the atlas can draw, at each density, as the renderer does.
 void draw_every_piece(SDL_Renderer* renderer, const std::filesystem::path& assets) {
   Atlases atlases(renderer, assets);
@@ -237,6 +246,34 @@ const Damage kDamages[] = {
        ++page.width;
        ++page.height;
        f.restore(0, atlas::encode(std::vector<atlas::Rgba>(std::size_t{page.width} * page.height)));
+     }},
+    // What is drawn is bound by the sprite's box, and by the density that the window needs.
+    {"a piece two texels left of its sprite's box",
+     [](AtlasFile& f) {
+       atlas::Piece& piece = f.pieces.front();
+       piece.left = static_cast<float>(box_of(f.entries.front()).left - 2 / piece.density);
+     }},
+    {"a piece that reaches two texels below its sprite's box",
+     [](AtlasFile& f) {
+       atlas::Piece& piece = f.pieces.back();
+       piece.top = static_cast<float>(box_of(f.entries.back()).bottom - (piece.height - 2) / piece.density);
+     }},
+    {"a sprite's pieces in a frame that it does not have",
+     [](AtlasFile& f) {
+       const atlas::Entry& last = f.entries.back();
+       for (std::uint32_t i = 0; i < last.pieces; ++i) f.pieces[last.first_piece + i].frame = 1;
+     }},
+    {"a sprite's pieces each twice as fine",
+     [](AtlasFile& f) {
+       for (std::uint32_t i = 0; i < f.entries.front().pieces; ++i) f.pieces[i].density *= 2;
+     }},
+    {"a small piece on a page that holds a large one",
+     [](AtlasFile& f) {
+       const auto large = std::ranges::find_if(f.pages, [](const atlas::Page& page) {
+         return std::max(page.width, page.height) > atlas::kPageSide;
+       });
+       f.pieces.back().page = static_cast<std::uint16_t>(large - f.pages.begin());
+       f.pieces.back().u = f.pieces.back().v = atlas::kGutter;
      }},
 };
 
