@@ -65,17 +65,17 @@ bool fits(const atlas::Piece& piece, std::span<const atlas::Page> pages) {
          std::abs(piece.top) <= kFar;
 }
 
-/// Whether a sprite's pieces are as the build makes them from its box and frames, so that none costs more
-/// than the window needs: each lies within the box, to a texel of the halved pictures' rounding, and each
-/// frame goes down to the coarsest density, which is what the renderer takes for a small sprite.
+/// Whether a sprite's pieces are as the build makes them from its box and frames.
 bool drawable(const SpriteInfo& sprite, Pieces pieces) {
   const Box& box = sprite.box;
+  // Each lies within the box, to a texel of the halved pictures' rounding: none is larger than its sprite.
   const auto inside = [&](const atlas::Piece& piece) {
     const double slack = 1.0 / piece.density;
     return piece.frame < sprite.frames && piece.left >= box.left - slack && piece.top >= box.top - slack &&
            piece.left + piece.width / piece.density <= box.right + slack &&
            piece.top + piece.height / piece.density <= box.bottom + slack;
   };
+  // Each frame goes down to the coarsest density, so that a sprite drawn small never needs a fine one.
   const float coarsest = atlas::coarsest_density(box.right - box.left, box.bottom - box.top);
   const auto coarse_enough = [&](const atlas::Piece& one, const atlas::Piece& next) {
     return one.frame != next.frame && one.density / 2 >= coarsest;
