@@ -77,11 +77,11 @@ bool drawable(const SpriteInfo& sprite, Pieces pieces) {
   };
   // Each frame goes down to the coarsest density, so that a sprite drawn small never needs a fine one.
   const float coarsest = atlas::coarsest_density(box.right - box.left, box.bottom - box.top);
-  const auto coarse_enough = [&](const atlas::Piece& one, const atlas::Piece& next) {
+  const auto ends_fine = [&](const atlas::Piece& one, const atlas::Piece& next) {
     return one.frame != next.frame && one.density / 2 >= coarsest;
   };
   return std::ranges::all_of(pieces, inside) &&
-         std::ranges::adjacent_find(pieces, coarse_enough) == pieces.end() &&
+         std::ranges::adjacent_find(pieces, ends_fine) == pieces.end() &&
          (pieces.empty() || pieces.back().density / 2 < coarsest);
 }
 
