@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "runtime/geometry.h"
+
 /// An atlas file, as the build writes it for each folder of art: the header, then its sprites, pieces and
 /// pages, then each page's texels (page_codec.h). It is built on the machine that reads it.
 namespace quibbins::atlas {
@@ -30,8 +32,19 @@ struct Piece {
   std::uint16_t u, v, width, height;
 };
 
+/// Texels around each piece on its page that continue it, so that no edge bleeds when it is scaled.
+constexpr int kGutter = 1;
+
 /// No page is wider or taller: the build cuts larger pictures into tiles.
 constexpr int kLargestPageSide = 1024;
+/// The side of a page that holds several pieces. A piece that is larger, or a tile, has a page to itself.
+constexpr int kPageSide = 256;
+
+/// The build halves each frame's density for as long as it stays at or above this. A picture as long as the
+/// screen is never drawn small.
+constexpr float coarsest_density(double width, double height) {
+  return width >= kScreenHeight || height >= kScreenHeight ? 0.5F : 0.25F;
+}
 
 struct Page {
   std::uint32_t offset;

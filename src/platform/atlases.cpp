@@ -55,9 +55,48 @@ bool fits(const atlas::Piece& piece, std::span<const atlas::Page> pages) {
   constexpr float kMostTexels = 64;
   if (!within(piece.page, 1, pages.size())) return false;
   const atlas::Page& page = pages[piece.page];
-  return within(piece.u, piece.width, page.width) && within(piece.v, piece.height, page.height) &&
+  // A larger page than the build packs several pieces on holds one alone, so that no small piece loads it.
+  const bool alone =
+      std::max(page.width, page.height) <= atlas::kPageSide ||
+      (piece.u == atlas::kGutter && piece.v == atlas::kGutter &&
+       piece.width + 2 * atlas::kGutter == page.width && piece.height + 2 * atlas::kGutter == page.height);
+  return within(piece.u, piece.width, page.width) && within(piece.v, piece.height, page.height) && alone &&
          piece.density >= kFewestTexels && piece.density <= kMostTexels && std::abs(piece.left) <= kFar &&
          std::abs(piece.top) <= kFar;
+}
+
+/// Whether a sprite's pieces are as the build makes them from its box and frames.
+bool drawable(const SpriteInfo& sprite, Pieces pieces) {
+  const Box& box = sprite.box;
+  // Each lies within the box, to a texel of the halved pictures' rounding: none is larger than its sprite.
+  const auto inside = [&](const atlas::Piece& piece) {
+    const double slack = 1.0 / piece.density;
+    return piece.frame < sprite.frames && piece.left >= box.left - slack && piece.top >= box.top - slack &&
+           piece.left + piece.width / piece.density <= box.right + slack &&
+           piece.top + piece.height / piece.density <= box.bottom + slack;
+  };
+  // Each frame goes down to the coarsest density, so that a sprite drawn small never needs a fine one.
+  const float coarsest = atlas::coarsest_density(box.right - box.left, box.bottom - box.top);
+  const auto ends_fine = [&](const atlas::Piece& one, const atlas::Piece& next) {
+    return one.frame != next.frame && one.density / 2 >= coarsest;
+  };
+  return std::ranges::all_of(pieces, inside) &&
+         std::ranges::adjacent_find(pieces, ends_fine) == pieces.end() &&
+         (pieces.empty() || pieces.back().density / 2 < coarsest);
+}
+
+/// Whether each page is no larger than its pieces with their gutter, so that what a page costs is what is
+/// drawn from it.
+bool needed(std::span<const atlas::Page> pages, Pieces pieces) {
+  std::vector<std::pair<int, int>> reach(pages.size());
+  for (const atlas::Piece& piece : pieces) {
+    auto& [right, bottom] = reach[piece.page];
+    right = std::max(right, piece.u + piece.width + atlas::kGutter);
+    bottom = std::max(bottom, piece.v + piece.height + atlas::kGutter);
+  }
+  return std::ranges::equal(pages, reach, [](const atlas::Page& page, const std::pair<int, int>& needs) {
+    return page.width <= needs.first && page.height <= needs.second;
+  });
 }
 
 /// Whether a sprite's pieces are in the order that `Atlases::frame` looks for them in: by frame, and then
@@ -71,7 +110,7 @@ bool in_order(Pieces pieces) {
 
 /// Reads the tables of an atlas of that many sprites. Throws unless each number agrees with the file and with
 /// the others, each count before its table is read: the sprites' pieces follow each other and are all the
-/// pieces, and no page is without one.
+/// pieces, no page is without one, and none is stored in more bytes than its texels can need.
 Index read_index(const std::filesystem::path& file, std::size_t sprites) {
   const auto require = [&](bool holds) {
     if (!holds) damaged(file);
@@ -96,14 +135,16 @@ Index read_index(const std::filesystem::path& file, std::size_t sprites) {
 
   const auto page_fits = [&](const atlas::Page& page) {
     return page.offset >= pictures && within(page.offset, page.size, header.file_size) && page.width > 0 &&
-           page.width <= atlas::kLargestPageSide && page.height > 0 && page.height <= atlas::kLargestPageSide;
+           page.width <= atlas::kLargestPageSide && page.height > 0 &&
+           page.height <= atlas::kLargestPageSide &&
+           page.size <= atlas::most_stored_bytes(std::size_t{page.width} * page.height);
   };
   const auto piece_fits = [&](const atlas::Piece& piece) { return fits(piece, index.pages); };
   const auto entry_in_order = [&](const atlas::Entry& entry) {
     return in_order(Pieces(index.pieces).subspan(entry.first_piece, entry.pieces));
   };
   require(stream && std::ranges::all_of(index.pages, page_fits) &&
-          std::ranges::all_of(index.pieces, piece_fits) &&
+          std::ranges::all_of(index.pieces, piece_fits) && needed(index.pages, index.pieces) &&
           std::ranges::all_of(index.entries, entry_in_order));
   return index;
 }
@@ -128,7 +169,10 @@ void Atlases::open(std::string_view name) {
   std::vector<const atlas::Entry*> entries;
   for (const std::size_t sprite : its_sprites) {
     const auto entry = std::ranges::find(index.entries, all_sprites()[sprite].name, name_of);
-    if (entry == index.entries.end()) damaged(file);
+    if (entry == index.entries.end() ||
+        !drawable(all_sprites()[sprite], Pieces(index.pieces).subspan(entry->first_piece, entry->pieces))) {
+      damaged(file);
+    }
     entries.push_back(&*entry);
   }
 

@@ -16,6 +16,8 @@ namespace quibbins::atlas {
 using Rgba = std::array<std::uint8_t, 4>;
 
 std::string encode(std::span<const Rgba> texels);
+/// The most bytes that a page of that many texels can take: no page that is stored in more is whole.
+std::size_t most_stored_bytes(std::size_t texel_count);
 /// Nothing, unless the bytes are whole and hold that many texels.
 std::optional<std::vector<Rgba>> decode(std::string_view bytes, std::size_t texel_count);
 

@@ -13,6 +13,7 @@
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "platform/hidden_window.h"
+#include "platform/page_codec.h"
 #include "runtime/ini_file.h"
 #include "support/playing.h"
 
@@ -102,11 +103,30 @@ struct AtlasFile {
     std::ofstream(path, std::ios::binary) << bytes.substr(0, cut);
   }
 
-  /// A byte of a page's texels.
-  char& texel_byte(std::size_t page, std::size_t at) {
-    return pictures[pages[page].offset - (header.file_size - pictures.size()) + at];
+  /// Stores a page's texels anew, after all the others.
+  void restore(std::size_t page, const std::string& texels) {
+    pages[page].offset = header.file_size;
+    pages[page].size = static_cast<std::uint32_t>(texels.size());
+    pictures += texels;
+    header.file_size += pages[page].size;
   }
+
+  /// Where a page's texels start in the pictures.
+  std::size_t start(std::size_t page) const {
+    return pages[page].offset - (header.file_size - pictures.size());
+  }
+  std::string texels(std::size_t page) const { return pictures.substr(start(page), pages[page].size); }
+  char& texel_byte(std::size_t page, std::size_t at) { return pictures[start(page) + at]; }
 };
+
+/// The box of the sprite of an atlas's entry.
+const Box& box_of(const atlas::Entry& entry) {
+  const std::string_view name(entry.name.data());
+  return std::ranges::find_if(
+             all_sprites(),
+             [&](const SpriteInfo& sprite) { return sprite.atlas == kAtlas && sprite.name == name; })
+      ->box;
+}
 
 /// Loads every page that each sprite of the atlas can draw, at each density, as the renderer does.
 void draw_every_piece(SDL_Renderer* renderer, const std::filesystem::path& assets) {
@@ -215,6 +235,46 @@ const Damage kDamages[] = {
     {"texels changed", [](AtlasFile& f) { f.texel_byte(0, f.pages.front().size / 2) ^= 8; }},
     {"texels whose checksum is changed",
      [](AtlasFile& f) { f.texel_byte(0, f.pages.front().size - 1) ^= 8; }},
+    // What a page costs is bound by its width and height, and those by its pieces.
+    {"a page's bytes grown by 8 MiB, the header and the page agreeing",
+     [](AtlasFile& f) {
+       f.restore(f.pages.size() - 1, f.texels(f.pages.size() - 1) + std::string(8 << 20, 0));
+     }},
+    {"a page of one colour a texel beyond its pieces",
+     [](AtlasFile& f) {
+       atlas::Page& page = f.pages.front();
+       ++page.width;
+       ++page.height;
+       f.restore(0, atlas::encode(std::vector<atlas::Rgba>(std::size_t{page.width} * page.height)));
+     }},
+    // What is drawn is bound by the sprite's box, and by the density that the window needs.
+    {"a piece two texels left of its sprite's box",
+     [](AtlasFile& f) {
+       atlas::Piece& piece = f.pieces.front();
+       piece.left = static_cast<float>(box_of(f.entries.front()).left - 2 / piece.density);
+     }},
+    {"a piece that reaches two texels below its sprite's box",
+     [](AtlasFile& f) {
+       atlas::Piece& piece = f.pieces.back();
+       piece.top = static_cast<float>(box_of(f.entries.back()).bottom - (piece.height - 2) / piece.density);
+     }},
+    {"a sprite's pieces in a frame that it does not have",
+     [](AtlasFile& f) {
+       const atlas::Entry& last = f.entries.back();
+       for (std::uint32_t i = 0; i < last.pieces; ++i) f.pieces[last.first_piece + i].frame = 1;
+     }},
+    {"a sprite's pieces each twice as fine",
+     [](AtlasFile& f) {
+       for (std::uint32_t i = 0; i < f.entries.front().pieces; ++i) f.pieces[i].density *= 2;
+     }},
+    {"a small piece on a page that holds a large one",
+     [](AtlasFile& f) {
+       const auto large = std::ranges::find_if(f.pages, [](const atlas::Page& page) {
+         return std::max(page.width, page.height) > atlas::kPageSide;
+       });
+       f.pieces.back().page = static_cast<std::uint16_t>(large - f.pages.begin());
+       f.pieces.back().u = f.pieces.back().v = atlas::kGutter;
+     }},
 };
 
 TEST(Atlases, EachDamageIsFoundBeforeItCostsMemoryOrReadsAnythingElse) {

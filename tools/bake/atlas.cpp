@@ -11,13 +11,10 @@
 namespace quibbins::bake {
 namespace {
 
-constexpr int kPageSide = 256;  ///< Small, so that no frame waits long for a page to load.
-constexpr int kGutter = 1;      ///< Texels around each piece that continue it, so that no edge bleeds.
+using atlas::kGutter;
+using atlas::kPageSide;  // Small, so that no frame waits long for a page to load.
 constexpr int kLargestPiece = atlas::kLargestPageSide - 2 * kGutter;  ///< A larger picture is cut into tiles.
 constexpr int kTileSide = kPageSide - 2 * kGutter;
-constexpr float kCoarsestDensity = 0.25F;
-constexpr float kCoarsestForBackdrops = 0.5F;  ///< What is as long as the screen is never drawn small.
-constexpr int kScreenHeight = 1920;
 
 std::uint16_t narrow(std::size_t value) { return static_cast<std::uint16_t>(value); }
 
@@ -68,8 +65,8 @@ class AtlasBuilder {
   void add_frame(const Drawing& drawing, int frame) {
     Bitmap bitmap = drawing.render(frame);
     auto density = static_cast<float>(drawing.density);
-    const bool is_backdrop = std::max(drawing.box.width, drawing.box.height) >= kScreenHeight;
-    while (density >= (is_backdrop ? kCoarsestForBackdrops : kCoarsestDensity)) {
+    const float coarsest = atlas::coarsest_density(drawing.box.width, drawing.box.height);
+    while (density >= coarsest) {
       const bool tiled = std::max(bitmap.width(), bitmap.height()) > kLargestPiece;
       const int side = tiled ? kTileSide : kLargestPiece;
       for (int y = 0; y < bitmap.height(); y += side) {
