@@ -8,9 +8,7 @@ namespace quibbins {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-/// Of an oversized file, what is kept of its beginning. The game's own keys take 178 KiB at the very most,
-/// with every value as long as a real can be written, so when it adds them the file stays within
-/// Storage::kLargest, and is not taken for an oversized one again.
+/// Of an oversized file, what is kept of its beginning: room for the game's own keys is left beside it.
 constexpr std::size_t kMostKept = Storage::kLargest / 2;
 
 std::string_view unquoted(std::string_view value) {
@@ -138,7 +136,23 @@ void IniFile::write(std::string_view section, std::string_view key, double value
   values_.emplace(Place{end->first, text.substr(0, key.size())}, line);
 }
 
-bool IniFile::close() {
+std::string IniFile::text_of(std::span<const Place> keys) const {
+  std::string text;
+  std::vector<std::string_view> sections;
+  for (const Place& place : keys) {
+    if (std::ranges::find(sections, place.section) == sections.end()) sections.push_back(place.section);
+  }
+  for (const std::string_view section : sections) {
+    text.append("[").append(section) += "]\n";
+    for (const Place& place : keys) {
+      const std::optional<double> value = place.section == section ? read(section, place.key) : std::nullopt;
+      if (value) text.append(place.key).append("=").append(number_text(*value)) += '\n';
+    }
+  }
+  return text;
+}
+
+bool IniFile::close(std::span<const Place> own_keys) {
   if (!readable_) return false;
   std::size_t size = 0;
   for (const Piece& piece : pieces_) size += piece.text.size() + 1;
@@ -147,7 +161,9 @@ bool IniFile::close() {
   for (PieceId piece = first_; piece != kNoPiece; piece = pieces_[piece].next) {
     text.append(pieces_[piece].text) += '\n';
   }
-  return storage_.write(text);
+  if (text.size() <= Storage::kLargest) return storage_.write(text, Storage::Old::replace);
+  // The owner's keys take far less than kLargest, so only lines that are not the owner's give way.
+  return storage_.write(text_of(own_keys), Storage::Old::keep);
 }
 
 }  // namespace quibbins

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,13 @@ namespace quibbins {
 /// the lines of its beginning. A key is found in the same time however many lines there are.
 class IniFile {
  public:
+  /// A key in its section.
+  struct Place {
+    std::string_view section;
+    std::string_view key;
+    bool operator==(const Place&) const = default;
+  };
+
   explicit IniFile(Storage& storage);
   IniFile(IniFile&&) = default;
   IniFile(const IniFile&) = delete;  ///< The copy would look into the original.
@@ -28,8 +36,10 @@ class IniFile {
   std::optional<double> read(std::string_view section, std::string_view key) const;
   void write(std::string_view section, std::string_view key, double value);
 
-  /// Stores the file, all or nothing. False when that failed.
-  [[nodiscard]] bool close();
+  /// Stores the file, all or nothing. False when that failed. It never stores more than Storage::kLargest, so
+  /// the next start reads whole what it stores: if the file has grown larger, it keeps only the values of the
+  /// keys that are its owner's, and the file before is kept whole under another name.
+  [[nodiscard]] bool close(std::span<const Place> own_keys);
 
  private:
   using PieceId = std::uint32_t;
@@ -41,12 +51,6 @@ class IniFile {
     PieceId next = kNoPiece;  ///< The piece after it in the file.
     /// Its section is in doubt: a damaged line before it may have been a heading.
     bool after_damage = false;
-  };
-  /// A key in its section.
-  struct Place {
-    std::string_view section;
-    std::string_view key;
-    bool operator==(const Place&) const = default;
   };
   struct PlaceHash {
     std::size_t operator()(const Place& place) const;
@@ -65,6 +69,8 @@ class IniFile {
   /// Makes a line the end of its piece.
   PieceId split(LineEnd end);
   std::optional<PieceId> find(std::string_view section, std::string_view key) const;
+  /// The file with only these keys, each in its section.
+  std::string text_of(std::span<const Place> keys) const;
 
   Storage& storage_;
   bool readable_ = false;

@@ -116,7 +116,7 @@ TEST(IniFile, ReadsAndWritesEveryFileAsTheStoreWithoutAnIndexDid) {
         }
       }
     }
-    ASSERT_TRUE(indexed.close());
+    ASSERT_TRUE(indexed.close({}));
     ASSERT_EQ(storage.text, linear.text()) << testing::PrintToString(text);
   }
 }
