@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "platform/folders.h"
 #include "platform/page_codec.h"
@@ -115,7 +114,7 @@ Index read_index(const std::filesystem::path& file, std::size_t sprites) {
   const auto require = [&](bool holds) {
     if (!holds) damaged(file);
   };
-  std::ifstream stream(file, std::ios::binary);
+  AssetStream stream(file);
   const atlas::Header header = read_records<atlas::Header>(stream, 1).front();
   const std::uint64_t pictures = sizeof(header) + std::uint64_t{header.sprites} * sizeof(atlas::Entry) +
                                  std::uint64_t{header.pieces} * sizeof(atlas::Piece) +
@@ -200,7 +199,7 @@ void Atlases::load(Page& page) {
   if (page.texture) return;
   make_room();
 
-  std::ifstream file(*page.file, std::ios::binary);
+  AssetStream file(*page.file);
   const auto bytes = read_records<char>(file.seekg(page.stored.offset), page.stored.size);
   const int width = page.stored.width;
   const int height = page.stored.height;

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/folders.h"
+
 namespace quibbins {
 
 namespace fs = std::filesystem;
@@ -19,7 +21,8 @@ class DiskFile::OpenFile {
  public:
   enum class Lock { held, elsewhere, failed };
 
-  OpenFile(const fs::path& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  /// Refuses anything but a plain file.
+  OpenFile(const fs::path& path, int flags) : descriptor_(open_plain_file(path, flags)) {}
   OpenFile(const OpenFile&) = delete;
   ~OpenFile() {
     if (is_open()) close(descriptor_);
@@ -27,8 +30,10 @@ class DiskFile::OpenFile {
 
   /// A folder that cannot be read cannot be synced either; what was renamed in it stands all the same.
   static bool sync_folder(const fs::path& folder) {
-    const OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
-    return !opened.is_open() || opened.sync();
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = opened < 0 || fsync(opened) == 0;
+    if (opened >= 0) close(opened);
+    return synced;
   }
 
   bool is_open() const { return descriptor_ >= 0; }
@@ -81,7 +86,7 @@ DiskFile::~DiskFile() = default;
 void DiskFile::lock(const fs::path& file) {
   const std::string name = file.string() + ".lock";
   lock_ = std::make_unique<OpenFile>(name, O_RDWR | O_CREAT);
-  if (!lock_->is_open()) lock_ = std::make_unique<OpenFile>(name, O_RDONLY);
+  if (!lock_->is_open()) lock_ = std::make_unique<OpenFile>(name, O_RDONLY | O_NOFOLLOW);
   switch (lock_->lock()) {
     case OpenFile::Lock::held: return;
     case OpenFile::Lock::elsewhere: throw std::runtime_error("the game is already running");
@@ -116,12 +121,14 @@ std::optional<std::string> DiskFile::read() {
   return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
 }
 
-bool DiskFile::write(std::string_view text) {
+bool DiskFile::write(std::string_view text, Old old) {
   const std::optional<fs::path> path = real_file();
   if (!path) return false;
+  // Made afresh, so that no link or FIFO left at its name can turn the text aside or hold it up.
   const std::string draft_path = path->string() + ".new";
-  const OpenFile draft(draft_path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (draft.is_open() && draft.write_all(text) && draft.sync() && may_replace(*path) &&
+  unlink(draft_path.c_str());
+  const OpenFile draft(draft_path, O_WRONLY | O_CREAT | O_EXCL);
+  if (draft.is_open() && draft.write_all(text) && draft.sync() && may_replace(*path, old) &&
       std::rename(draft_path.c_str(), path->c_str()) == 0) {
     return OpenFile::sync_folder(path->parent_path());
   }
@@ -130,13 +137,15 @@ bool DiskFile::write(std::string_view text) {
 }
 
 /// Whether the file may be replaced. One larger than the game reads may hold the player's progress beyond
-/// what was read, so it is first kept whole, once, under a free name.
-bool DiskFile::may_replace(const fs::path& file) {
+/// what was read, and one that is to be kept holds lines that the new text leaves out, so it is first kept
+/// whole, once, under a free name. Earlier copies are never written over.
+bool DiskFile::may_replace(const fs::path& file, Old old) {
   static_assert(kLargest == 1 << 20, "the log says 1 MiB");
-  constexpr int kMostCopies = 9;
   struct stat found {};
-  if (stat(file.c_str(), &found) != 0 || found.st_size <= static_cast<off_t>(kLargest)) return true;
-  for (int copy = 1; copy <= kMostCopies; ++copy) {
+  if (stat(file.c_str(), &found) != 0) return true;
+  const bool oversized = found.st_size > static_cast<off_t>(kLargest);
+  if (!oversized && old == Old::replace) return true;
+  for (unsigned long copy = 1;; ++copy) {
     const std::string name = file.string() + ".oversized" + (copy == 1 ? "" : "." + std::to_string(copy));
     struct stat taken {};
     if (lstat(name.c_str(), &taken) == 0) {
@@ -151,14 +160,15 @@ bool DiskFile::may_replace(const fs::path& file) {
       OpenFile::sync_folder(file.parent_path());
       std::error_code unknown;
       const fs::path kept = fs::canonical(name, unknown);
-      device_.log(
-          "data.ini was larger than 1 MiB, so the game went on from its beginning. It is kept whole as " +
-          (kept.empty() ? name : kept.string()));
+      device_.log((oversized
+                       ? "data.ini was larger than 1 MiB, so the game went on from its beginning"
+                       : "data.ini would have grown larger than 1 MiB, so the game kept only its own keys") +
+                  std::string(". It is kept whole as ") + (kept.empty() ? name : kept.string()));
       return true;
     }
     if (errno != EEXIST) break;
   }
-  device_.log("data.ini is larger than 1 MiB and could not be kept aside, so it is not written over");
+  device_.log("data.ini could not be kept aside, so it is not written over");
   return false;
 }
 

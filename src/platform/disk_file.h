@@ -8,7 +8,8 @@ namespace quibbins {
 
 /// "data.ini" in a folder, or the file that it links to. A kill, a power cut or a full disk at any moment
 /// leaves the old file or the new one. Beside that file go a lock, "data.ini.lock", and a file larger than
-/// kLargest is kept whole as "data.ini.oversized" (or ".oversized.2" and on, if that name is taken).
+/// kLargest, or one to keep, is kept whole as "data.ini.oversized" (or ".oversized.2" and on, at the first
+/// free name). Each is opened only if it is a plain file, or made afresh.
 class DiskFile final : public Storage {
  public:
   /// Throws while another copy of the game has the same file: each would write over the other's progress.
@@ -17,14 +18,14 @@ class DiskFile final : public Storage {
   ~DiskFile() override;
 
   std::optional<std::string> read() override;
-  bool write(std::string_view text) override;
+  bool write(std::string_view text, Old old) override;
 
  private:
   class OpenFile;
 
   std::optional<std::filesystem::path> real_file() const;
   void lock(const std::filesystem::path& file);
-  bool may_replace(const std::filesystem::path& file);
+  bool may_replace(const std::filesystem::path& file, Old old);
 
   std::filesystem::path folder_;
   Device& device_;

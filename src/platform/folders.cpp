@@ -1,5 +1,11 @@
 #include "platform/folders.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -8,6 +14,10 @@
 
 namespace quibbins {
 namespace {
+
+[[noreturn]] void damaged_asset(const std::filesystem::path& file) {
+  throw std::runtime_error("an asset is damaged: " + file.string());
+}
 
 std::filesystem::path take_path(char* from_sdl) {
   const Owned<char, SDL_free> text(from_sdl);
@@ -24,11 +34,13 @@ std::filesystem::path find_assets() {
 
   const auto require = [](const std::filesystem::path& file) {
     if (!exists(file)) throw std::runtime_error("an asset is missing: " + file.string());
+    if (!is_regular_file(file)) damaged_asset(file);
   };
   std::set<std::string_view> atlases;
   for (const SpriteInfo& sprite : all_sprites().subspan(1)) atlases.insert(sprite.atlas);
   for (const std::string_view atlas : atlases) require(atlas_file(assets, atlas));
   for (const SoundInfo& sound : all_sounds()) require(assets / sound.file);
+  require(assets / "art/icon.png");
   return assets;
 }
 
@@ -44,6 +56,33 @@ std::filesystem::path user_data_folder() {
     unsetenv("XDG_DATA_HOME");
   }
   return take_path(SDL_GetPrefPath(nullptr, "Quibbins"));
+}
+
+int open_plain_file(const std::filesystem::path& file, int flags) {
+  // Opening a FIFO without O_NONBLOCK waits for its other end, and a link could lead a new file anywhere.
+  if ((flags & O_CREAT) != 0) flags |= O_NOFOLLOW;
+  const int descriptor = open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+  struct stat found {};
+  if (descriptor < 0 || (fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode))) return descriptor;
+  close(descriptor);
+  errno = EINVAL;
+  return -1;
+}
+
+AssetStream::AssetStream(const std::filesystem::path& file)
+    : std::istream(nullptr), buffer_(open_plain_file(file, O_RDONLY), std::ios::in | std::ios::binary) {
+  rdbuf(&buffer_);
+  if (!buffer_.is_open()) setstate(std::ios::failbit);
+}
+
+SDL_RWops* open_asset(const std::filesystem::path& file) {
+  const int descriptor = open_plain_file(file, O_RDONLY);
+  FILE* const opened = descriptor < 0 ? nullptr : fdopen(descriptor, "rb");
+  if (opened == nullptr) {
+    if (descriptor >= 0) close(descriptor);
+    damaged_asset(file);
+  }
+  return SDL_RWFromFP(opened, SDL_TRUE);
 }
 
 }  // namespace quibbins

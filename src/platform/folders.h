@@ -1,16 +1,37 @@
 #pragma once
 
+#include <ext/stdio_filebuf.h>
+
 #include <filesystem>
+#include <istream>
+
+struct SDL_RWops;
 
 namespace quibbins {
 
 /// The assets beside the program, or under its prefix once it is installed. Throws if a picture or a sound is
-/// missing.
+/// missing, or is not a plain file.
 std::filesystem::path find_assets();
 
 std::filesystem::path atlas_file(const std::filesystem::path& assets, std::string_view atlas);
 
 /// The user's own folder for this game; empty if there can be none.
 std::filesystem::path user_data_folder();
+
+/// Opens a file with `open`'s flags if it is a plain file. It never waits on a FIFO or a device, and never
+/// makes a file through a link. Otherwise -1, and errno is EINVAL for a file that is not a plain one.
+int open_plain_file(const std::filesystem::path& file, int flags);
+
+/// An asset, to read. It has failed from the start if the file is not a plain one.
+class AssetStream : public std::istream {
+ public:
+  explicit AssetStream(const std::filesystem::path& file);
+
+ private:
+  __gnu_cxx::stdio_filebuf<char> buffer_;
+};
+
+/// An asset for SDL to read and close. Throws if it is not a plain file.
+SDL_RWops* open_asset(const std::filesystem::path& file);
 
 }  // namespace quibbins

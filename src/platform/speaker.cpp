@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/folders.h"
 #include "platform/late_library.h"
 #include "platform/sdl.h"
 
@@ -21,8 +22,8 @@ LOAD_LATE(kMixerLibrary, Mix_FreeMusic);
 LOAD_LATE(kMixerLibrary, Mix_GroupAvailable);
 LOAD_LATE(kMixerLibrary, Mix_HaltChannel);
 LOAD_LATE(kMixerLibrary, Mix_HaltMusic);
-LOAD_LATE(kMixerLibrary, Mix_LoadMUS);
-LOAD_LATE(kMixerLibrary, Mix_LoadWAV);
+LOAD_LATE(kMixerLibrary, Mix_LoadMUS_RW);
+LOAD_LATE(kMixerLibrary, Mix_LoadWAV_RW);
 LOAD_LATE(kMixerLibrary, Mix_OpenAudio);
 LOAD_LATE(kMixerLibrary, Mix_PlayChannel);
 LOAD_LATE(kMixerLibrary, Mix_PlayMusic);
@@ -55,7 +56,7 @@ class Mixer final : public Audio {
     const int repeats = loop ? -1 : 0;
 
     if (info(sound).is_music) {
-      music_.reset(Mix_LoadMUS(file.c_str()));
+      music_.reset(Mix_LoadMUS_RW(open_asset(file), 1));
       music_voice_ = voice;
       set_gain(voice, gain);
       Mix_PlayMusic(music_.get(), repeats);
@@ -63,7 +64,7 @@ class Mixer final : public Audio {
     }
 
     auto& effect = effects_[sound];
-    if (!effect) effect.reset(Mix_LoadWAV(file.c_str()));
+    if (!effect) effect.reset(Mix_LoadWAV_RW(open_asset(file), 1));
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return;
     voice_on_channel_[channel] = voice;

@@ -4,12 +4,13 @@
 #include <SDL_syswm.h>
 #include <malloc.h>
 
+#include "platform/folders.h"
 #include "platform/late_library.h"
 
 namespace quibbins {
 namespace {
 
-LOAD_LATE(kImageLibrary, IMG_Load);
+LOAD_LATE(kImageLibrary, IMG_Load_RW);
 
 SDL_Window* open_window() {
   constexpr int kTenthsOfDesktop = 9;  // Leaves room for the title bar.
@@ -75,7 +76,7 @@ Window::Window(const std::filesystem::path& assets) : sdl_(open_window()), rende
 }
 
 void Window::set_icon(const std::filesystem::path& picture) {
-  SDL_SetWindowIcon(sdl_.get(), Surface(IMG_Load(picture.c_str())).get());
+  SDL_SetWindowIcon(sdl_.get(), Surface(IMG_Load_RW(open_asset(picture), 1)).get());
 }
 
 void Window::show(const Canvas& canvas) {

@@ -8,9 +8,7 @@ namespace quibbins {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-/// Of an oversized file, what is kept of its beginning. The game's own keys take 178 KiB at the very most,
-/// with every value as long as a real can be written, so when it adds them the file stays within
-/// Storage::kLargest, and is not taken for an oversized one again.
+/// Of an oversized file, what is kept of its beginning: room for the game's own keys is left beside it.
 constexpr std::size_t kMostKept = Storage::kLargest / 2;
 
 std::string_view unquoted(std::string_view value) {
@@ -36,24 +34,31 @@ std::size_t IniFile::PlaceHash::operator()(const Place& place) const {
 IniFile::IniFile(Storage& storage) : storage_(storage) {
   std::optional<std::string> text = storage.read();
   readable_ = text.has_value();
-  if (text) parse(usable_part(texts_.emplace_back(std::move(*text))));
+  if (!text) return;
+  std::string& file = texts_.emplace_back(std::move(*text));
+  kept_ = usable_part(file);
+  if (kept_.starts_with(kByteOrderMark)) kept_.remove_prefix(kByteOrderMark.size());
+  // Every line is written back with a line break, so the last one is given its own here.
+  if (!kept_.empty() && !kept_.ends_with('\n')) {
+    file += '\n';
+    kept_ = std::string_view(file).substr(file.size() - kept_.size() - 1);
+  }
+  parse();
 }
 
-void IniFile::parse(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+void IniFile::parse() {
   // Room for as many keys as there can be, so that the index is made in one go.
   const auto count = [&](char c) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+    return static_cast<std::size_t>(std::count(kept_.begin(), kept_.end(), c));
   };
-  values_.reserve(std::min(count('='), count('\n') + 1));
+  values_.reserve(std::min(count('='), count('\n')));
   std::string_view section;
-  std::optional<LineEnd> section_end;
+  std::optional<std::size_t> section_end;
   bool after_damage = false;
-  bool in_run = false;
-  while (!text.empty()) {
+  for (std::string_view text = kept_; !text.empty();) {
     // Lines are often short, and std::find makes no call for them.
     const std::string_view raw(text.begin(), std::find(text.begin(), text.end(), '\n'));
-    text.remove_prefix(std::min(raw.size() + 1, text.size()));
+    text.remove_prefix(raw.size() + 1);
 
     const std::string_view line = trimmed(raw);
     const bool is_heading = line.starts_with('[') && line.ends_with(']');
@@ -70,44 +75,29 @@ void IniFile::parse(std::string_view text) {
       after_damage |= key.empty();
     }
 
-    if (in_run && key.empty() && !is_heading) {
-      Piece& run = pieces_[last_];
-      run.text = {run.text.data(), static_cast<std::size_t>(raw.data() + raw.size() - run.text.data())};
-    } else {
-      pieces_[insert(raw, last_)].after_damage = after_damage;
-    }
-    in_run = key.empty();
-    if (!line.empty()) section_end = {last_, key.empty() ? pieces_[last_].text.size() : LineEnd::kWhole};
+    if (!line.empty()) section_end = kept_.size() - text.size();
     if (key.empty()) continue;
-    values_[{section, key}] = last_;
-    if (after_damage) doubtful_[key].push_back(last_);
+    const auto id = static_cast<LineId>(lines_.size());
+    lines_.push_back({raw, after_damage});
+    values_[{section, key}] = id;
+    if (after_damage) doubtful_[key].push_back(id);
   }
   if (section_end) section_ends_[section] = *section_end;
 }
 
-IniFile::PieceId IniFile::insert(std::string_view text, PieceId after) {
-  const auto id = static_cast<PieceId>(pieces_.size());
-  pieces_.push_back({text, after == kNoPiece ? first_ : pieces_[after].next});
-  (after == kNoPiece ? first_ : pieces_[after].next) = id;
-  if (after == last_) last_ = id;
+IniFile::LineId IniFile::add(std::string_view text, std::size_t at) {
+  const auto id = static_cast<LineId>(lines_.size());
+  lines_.push_back({text, false, true});
+  changes_.push_back({at, 0, id});
   return id;
 }
 
-IniFile::PieceId IniFile::split(LineEnd end) {
-  const std::string_view text = pieces_[end.piece].text;
-  if (end.size < text.size()) {
-    pieces_[end.piece].text = text.substr(0, end.size);
-    insert(text.substr(end.size + 1), end.piece);
-  }
-  return end.piece;
-}
-
-std::optional<IniFile::PieceId> IniFile::find(std::string_view section, std::string_view key) const {
+std::optional<IniFile::LineId> IniFile::find(std::string_view section, std::string_view key) const {
   if (const auto found = values_.find({section, key}); found != values_.end()) return found->second;
-  if (const auto pieces = doubtful_.find(key); pieces != doubtful_.end()) {
+  if (const auto lines = doubtful_.find(key); lines != doubtful_.end()) {
     // A line that has been written is no longer in doubt.
-    for (const PieceId piece : pieces->second) {
-      if (pieces_[piece].after_damage) return piece;
+    for (const LineId line : lines->second) {
+      if (lines_[line].after_damage) return line;
     }
   }
   return std::nullopt;
@@ -116,38 +106,65 @@ std::optional<IniFile::PieceId> IniFile::find(std::string_view section, std::str
 std::optional<double> IniFile::read(std::string_view section, std::string_view key) const {
   const auto found = find(section, key);
   if (!found) return std::nullopt;
-  const std::string_view text = pieces_[*found].text;
+  const std::string_view text = lines_[*found].text;
   return parse_number(unquoted(trimmed(text.substr(text.find('=') + 1))));
 }
 
 void IniFile::write(std::string_view section, std::string_view key, double value) {
   const std::string_view text = texts_.emplace_back(std::string(key) + "=" + number_text(value));
   if (const auto found = values_.find({section, key}); found != values_.end()) {
-    pieces_[found->second] = {text, pieces_[found->second].next};
+    Line& line = lines_[found->second];
+    if (!line.changed) {
+      changes_.push_back(
+          {static_cast<std::size_t>(line.text.data() - kept_.data()), line.text.size() + 1, found->second});
+    }
+    line = {text, false, true};
     return;
   }
 
   auto end = section_ends_.find(section);
   if (end == section_ends_.end()) {
     const std::string_view heading = texts_.emplace_back("[" + std::string(section) + "]");
-    const LineEnd heading_end{insert(heading, last_), LineEnd::kWhole};
-    end = section_ends_.emplace(heading.substr(1, section.size()), heading_end).first;
+    // Past the end, each new section a step further than the one before.
+    end = section_ends_.emplace(heading.substr(1, section.size()), kept_.size() + section_ends_.size()).first;
+    add(heading, end->second);
   }
-  const PieceId line = insert(text, split(end->second));
-  end->second = {line, LineEnd::kWhole};
-  values_.emplace(Place{end->first, text.substr(0, key.size())}, line);
+  values_.emplace(Place{end->first, text.substr(0, key.size())}, add(text, end->second));
 }
 
-bool IniFile::close() {
+std::string IniFile::text_of(std::span<const Place> keys) const {
+  std::string text;
+  std::vector<std::string_view> sections;
+  for (const Place& place : keys) {
+    if (std::ranges::find(sections, place.section) == sections.end()) sections.push_back(place.section);
+  }
+  for (const std::string_view section : sections) {
+    text.append("[").append(section) += "]\n";
+    for (const Place& place : keys) {
+      const std::optional<double> value = place.section == section ? read(section, place.key) : std::nullopt;
+      if (value) text.append(place.key).append("=").append(number_text(*value)) += '\n';
+    }
+  }
+  return text;
+}
+
+bool IniFile::close(std::span<const Place> own_keys) {
   if (!readable_) return false;
-  std::size_t size = 0;
-  for (const Piece& piece : pieces_) size += piece.text.size() + 1;
+  std::ranges::stable_sort(changes_, {}, &Change::at);
+  std::size_t size = kept_.size();
+  for (const Change& change : changes_) size += lines_[change.line].text.size() + 1 - change.replaced;
   std::string text;
   text.reserve(size);
-  for (PieceId piece = first_; piece != kNoPiece; piece = pieces_[piece].next) {
-    text.append(pieces_[piece].text) += '\n';
+  std::size_t done = 0;
+  for (const Change& change : changes_) {
+    const std::size_t at = std::min(change.at, kept_.size());
+    text.append(kept_.substr(done, at - done)).append(lines_[change.line].text) += '\n';
+    done = at + change.replaced;
   }
-  return storage_.write(text);
+  text.append(kept_.substr(done));
+  if (text.size() <= Storage::kLargest) return storage_.write(text, Storage::Old::replace);
+  // The owner's keys take far less than kLargest, so only lines that are not the owner's give way.
+  return storage_.write(text_of(own_keys), Storage::Old::keep);
 }
 
 }  // namespace quibbins

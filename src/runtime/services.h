@@ -53,16 +53,23 @@ class Audio : public Service {
 /// The one file that the game keeps.
 class Storage : public Service {
  public:
-  /// The largest file that is read whole. The game writes 12 KiB, and 178 KiB were every value as long as a
-  /// real can be written, so a larger file is damaged.
+  /// The largest file that is read whole, and the most that the game writes. Its own keys take 12 KiB, and
+  /// 178 KiB with every value as long as a real can be written, so a larger file is damaged, and the game's
+  /// keys fit with room to spare beside the lines of others.
   static constexpr std::size_t kLargest = std::size_t{1} << 20;
+
+  /// What becomes of the file that a write replaces.
+  enum class Old {
+    replace,
+    keep,  ///< The new text leaves out some of its lines.
+  };
 
   /// Empty when there is no file; nothing when there is one that cannot be read. Of a larger file than
   /// kLargest, only its first kLargest + 1 bytes.
   virtual std::optional<std::string> read() = 0;
-  /// Replaces the file, all or nothing. A file larger than kLargest is first kept whole under another name,
-  /// and the log says so; if it cannot be, nothing is written.
-  virtual bool write(std::string_view text) = 0;
+  /// Replaces the file, all or nothing. A file larger than kLargest, or one to keep, is first kept whole
+  /// under another name, and the log says so; if it cannot be, nothing is written.
+  virtual bool write(std::string_view text, Old old) = 0;
 };
 
 struct HttpReply {

@@ -20,7 +20,11 @@ IniFile SaveFile::open() {
 void SaveFile::load(std::span<Saved* const> variables) {
   const IniFile file = open();
   loaded_ = file.readable();
-  for (Saved* variable : variables) read(file, *variable);
+  own_keys_.clear();
+  for (Saved* variable : variables) {
+    read(file, *variable);
+    own_keys_.push_back({variable->section, variable->key});
+  }
 }
 
 void SaveFile::reload(Saved& variable) {
@@ -42,7 +46,7 @@ void SaveFile::write(const std::vector<Entry>& entries) {
       std::erase_if(unwritten_, [&](const Entry& older) { return older.variable == entry.variable; });
       unwritten_.push_back(entry);
     }
-    if (open().close()) return unwritten_.clear();
+    if (open().close(own_keys_)) return unwritten_.clear();
   }
   device_.log("data.ini could not be written");
 }

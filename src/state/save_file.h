@@ -39,6 +39,8 @@ class SaveFile {
   Device& device_;
   bool loaded_ = false;
   std::vector<Entry> unwritten_;
+  /// The keys of the variables loaded: a file that grows too large keeps these alone.
+  std::vector<IniFile::Place> own_keys_;
 };
 
 }  // namespace quibbins

@@ -9,12 +9,15 @@
 #include <limits>
 #include <new>
 
+#include <sys/wait.h>
+
 #include "headless/temporary_folder.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "platform/hidden_window.h"
 #include "platform/page_codec.h"
 #include "runtime/ini_file.h"
+#include "support/odd_files.h"
 #include "support/playing.h"
 
 namespace quibbins {
@@ -291,6 +294,38 @@ TEST(Atlases, EachDamageIsFoundBeforeItCostsMemoryOrReadsAnythingElse) {
   }
 }
 
+TEST(Atlases, AnOddFileAsAnAtlasIsDamagedAndHoldsNothingUp) {
+  const auto sprite = static_cast<Sprite>(
+      std::ranges::find(all_sprites(), kAtlas, [](const SpriteInfo& info) { return info.atlas; }) -
+      all_sprites().begin());
+  const TemporaryFolder folder;
+  if (fork() == 0) {
+    alarm(10);  // A FIFO would hold the game up for good.
+    bool all_damaged = true;
+    int cases = 0;
+    for (const OddFile& odd : kOddFiles) {
+      const auto assets = folder.path() / std::to_string(++cases);
+      const auto elsewhere = assets / "elsewhere";
+      create_directories(elsewhere);
+      create_directories(atlas_file(assets, kAtlas).parent_path());
+      odd.make(atlas_file(assets, kAtlas), elsewhere);
+      std::string trouble;
+      try {
+        Atlases(nullptr, assets).frame(sprite, 0, 1);
+      } catch (const std::exception& error) {
+        trouble = error.what();
+      }
+      const bool damaged = trouble == "an asset is damaged: " + atlas_file(assets, kAtlas).string();
+      if (!damaged) std::cerr << odd.what << ": " << trouble << '\n';
+      all_damaged &= damaged && left_alone(elsewhere);
+    }
+    _exit(all_damaged ? 0 : 1);
+  }
+  int status = -1;
+  wait(&status);
+  EXPECT_EQ(status, 0);
+}
+
 TEST(Atlases, ASpriteWithoutPiecesDrawsNothingAlsoAsAParticle) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   AtlasFile atlas = AtlasFile::read(atlas_file(find_assets(), kAtlas));
@@ -321,7 +356,7 @@ struct FullDisk final : Storage {
   bool full = false;
 
   std::optional<std::string> read() override { return text; }
-  bool write(std::string_view contents) override {
+  bool write(std::string_view contents, Old /*old*/) override {
     if (!full) text = contents;
     return !full;
   }

@@ -9,6 +9,7 @@
 
 #include "headless/temporary_folder.h"
 #include "platform/folders.h"
+#include "support/odd_files.h"
 #include "support/playing.h"
 
 namespace quibbins {
@@ -34,7 +35,7 @@ TEST(DiskFile, IsWrittenThroughALinkThatStays) {
   const auto cloud = folder.path() / "cloud";
   create_directory(cloud);
   for (const char* text : {"first", "second"}) {
-    EXPECT_TRUE(DiskFile(home, device).write(text));
+    EXPECT_TRUE(DiskFile(home, device).write(text, Storage::Old::replace));
     EXPECT_EQ(DiskFile(cloud, device).read(), text);
   }
   EXPECT_TRUE(is_symlink(home / "data.ini"));
@@ -49,7 +50,7 @@ TEST(DiskFile, WithoutAFolderTheGameStillRuns) {
   const TemporaryFolder folder;
   for (const std::filesystem::path& nowhere : {std::filesystem::path(), folder.path() / "missing"}) {
     ScriptedDevice device;
-    EXPECT_FALSE(DiskFile(nowhere, device).write("text"));
+    EXPECT_FALSE(DiskFile(nowhere, device).write("text", Storage::Old::replace));
   }
 }
 
@@ -119,9 +120,64 @@ TEST(DiskFile, AFolderThatCannotBeListedIsWritten) {
     permissions(save, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
     ScriptedDevice device;
     DiskFile file(save, device);
-    const bool written = file.write("first") && file.write("second") && file.read() == "second";
+    const bool written = file.write("first", Storage::Old::replace) &&
+                         file.write("second", Storage::Old::replace) && file.read() == "second";
     permissions(save, std::filesystem::perms::owner_all);
     return written && device.lines.empty();
+  }));
+}
+
+TEST(DiskFile, AnOddFileAsTheSaveItsLockOrItsDraftIsRefusedAndHoldsNothingUp) {
+  struct Name {
+    const char* name;
+    std::string log;  ///< What the game says of an odd file there, if anything.
+  };
+  const Name names[] = {
+      {"data.ini", "data.ini could not be read"},
+      {"data.ini.lock", "data.ini could not be locked, so a second copy of the game would not be refused"},
+      {"data.ini.new", ""}};
+  const TemporaryFolder folder;
+  EXPECT_TRUE(holds_for_a_plain_user(folder.path(), [&] {
+    alarm(20);  // A FIFO would hold the game up for good.
+    bool all_hold = true;
+    int cases = 0;
+    for (const auto& [name, log] : names) {
+      for (const OddFile& odd : kOddFiles) {
+        const std::string what = std::string(odd.what) + " as " + name;
+        // A link as the save leads it to a plain file or a free name anywhere, as above.
+        const std::string_view kind = odd.what;
+        if (name == std::string_view("data.ini") &&
+            (kind == "a dangling link" || kind == "a link to a plain file")) {
+          continue;
+        }
+        const auto save = folder.path() / std::to_string(++cases);
+        const auto elsewhere = save / "elsewhere";
+        create_directories(elsewhere);
+        odd.make(save / name, elsewhere);
+        const bool is_save = name == std::string_view("data.ini");
+        const bool is_folder = odd.what == std::string_view("a folder");
+        const bool may_be_written = !is_save && !(is_folder && name == std::string_view("data.ini.new"));
+
+        ScriptedServices outside;
+        {
+          DiskFile file(save, outside.device);
+          Game game(outside.services(file), Player::example_settings(), QUIBBINS_SOURCE_ASSETS, 1);
+          game.run_frame();
+          game.global.totalcandy = 5;
+          game.save_file.save({&game.global.totalcandy});
+        }
+        const std::vector<std::string>& lines = outside.device.lines;
+        ScriptedDevice reader;
+        const std::optional<std::string> text = DiskFile(save, reader).read();
+        const bool written = is_regular_file(symlink_status(save / "data.ini")) && text &&
+                             text->find("global.totalcandy=5\n") != std::string::npos;
+        const bool holds = (log.empty() || std::ranges::find(lines, log) != lines.end()) &&
+                           left_alone(elsewhere) && written == may_be_written;
+        if (!holds) std::cerr << what << ": logged " << testing::PrintToString(lines) << '\n';
+        all_hold &= holds;
+      }
+    }
+    return all_hold;
   }));
 }
 
@@ -129,12 +185,12 @@ TEST(DiskFile, AFullDiskLeavesTheOldFile) {
   const TemporaryFolder folder;
   ScriptedDevice device;
   DiskFile file(folder.path(), device);
-  ASSERT_TRUE(file.write("old"));
+  ASSERT_TRUE(file.write("old", Storage::Old::replace));
   if (fork() == 0) {
     const rlimit ten_bytes{10, 10};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &ten_bytes);
-    _exit(file.write(std::string(100, 'x')) ? 1 : 0);
+    _exit(file.write(std::string(100, 'x'), Storage::Old::replace) ? 1 : 0);
   }
   int status = -1;
   wait(&status);
@@ -205,6 +261,36 @@ TEST(DiskFile, AnOversizedSaveStartsQuicklyInLittleMemoryAndIsKeptWholeOnce) {
   std::ifstream earlier(folder.path() / "data.ini.oversized");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier one");
   EXPECT_FALSE(exists(folder.path() / "data.ini.oversized.3"));
+}
+
+TEST(DiskFile, AnOversizedSaveIsKeptUnderTheFirstFreeNameHoweverManyAreTakenAndSavingGoesOn) {
+  const TemporaryFolder folder;
+  const auto save = folder.path() / "data.ini";
+  const auto copy = [&](int number) {
+    return folder.path() / ("data.ini.oversized" + (number == 1 ? "" : "." + std::to_string(number)));
+  };
+  for (int earlier = 1; earlier <= 12; ++earlier) {
+    if (earlier != 11) std::ofstream(copy(earlier)) << earlier;
+  }
+  for (const int kept : {11, 13}) {
+    std::ofstream(save) << "[gamedata]\nglobal.totalcandy=900\n";
+    resize_file(save, Storage::kLargest + 1);
+    ScriptedServices outside;
+    DiskFile file(folder.path(), outside.device);
+    Game game(outside.services(file), Player::example_settings(), QUIBBINS_SOURCE_ASSETS, 1);
+    game.run_frame();
+    game.global.totalcandy += 1;
+    game.save_file.save({&game.global.totalcandy});
+    EXPECT_EQ(IniFile(file).read("gamedata", "global.totalcandy"), 901) << kept;
+    EXPECT_EQ(file_size(copy(kept)), Storage::kLargest + 1);
+    EXPECT_THAT(outside.device.lines,
+                testing::ElementsAre(testing::EndsWith(copy(kept).filename().string())));
+  }
+  for (int earlier = 1; earlier <= 12; ++earlier) {
+    if (earlier == 11) continue;
+    std::ifstream kept(copy(earlier));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), std::to_string(earlier));
+  }
 }
 
 TEST(DiskFile, TheGameKilledWhileItSavesLeavesAWholeFile) {

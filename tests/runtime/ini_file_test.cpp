@@ -116,13 +116,13 @@ TEST(IniFile, ReadsAndWritesEveryFileAsTheStoreWithoutAnIndexDid) {
         }
       }
     }
-    ASSERT_TRUE(indexed.close());
+    ASSERT_TRUE(indexed.close({}));
     ASSERT_EQ(storage.text, linear.text()) << testing::PrintToString(text);
   }
 }
 
 /// The fastest of a few runs of 521 reads and 521 writes, as at start-up and at a full reset, on a file that
-/// holds those keys before that many other lines.
+/// holds those keys before that many other lines, and of 521 keys that it lacks in that section.
 double seconds_for_every_key(std::size_t other_lines) {
   constexpr int kKeys = 521;
   std::string text;
@@ -142,6 +142,8 @@ double seconds_for_every_key(std::size_t other_lines) {
       if (file.read("levels", "global.key" + std::to_string(key)) != 1) return 1e9;
     }
     for (int key = 0; key < kKeys; ++key) file.write("levels", "global.key" + std::to_string(key), 1);
+    const std::string added = "global.run" + std::to_string(run) + ".key";
+    for (int key = 0; key < kKeys; ++key) file.write("levels", added + std::to_string(key), 1);
     fastest =
         std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }

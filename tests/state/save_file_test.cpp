@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "runtime/ini_file.h"
 #include "state/items.h"
 #include "support/playing.h"
@@ -70,6 +72,63 @@ TEST(SaveFile, AnOversizedFileGivesItsBeginningAndIsKeptWholeBeforeItsFirstWrite
   ASSERT_EQ(game.outside.file.kept_aside.size(), 1U);
   EXPECT_TRUE(game.outside.file.kept_aside.front() == original);
   EXPECT_LT(game.outside.file.text.size(), Storage::kLargest / 16);
+}
+
+/// Exactly `size` bytes of comment lines, which the game does not own.
+std::string comments(std::size_t size) {
+  constexpr std::string_view kLine = "; xxxx\n";
+  std::string text;
+  while (text.size() + kLine.size() <= size) text += kLine;
+  if (text.size() < size) text.insert(1, size - text.size(), 'x');
+  return text;
+}
+
+TEST(SaveFile, WhatTheGameWritesItsNextStartReadsWholeAtEverySizeAndInEitherOrder) {
+  const std::string save = save_with({{"musicvol", 37},
+                                      {"totalcandy", 12345},
+                                      {"gamelvlprogress", 17},
+                                      {"bom_items", 7},
+                                      {"levelscore16", 250}});
+  for (const std::size_t size :
+       {Storage::kLargest / 2, Storage::kLargest - 200, Storage::kLargest - 10, Storage::kLargest}) {
+    for (const bool save_first : {true, false}) {
+      const std::string others = comments(size - save.size());
+      const std::string original = save_first ? save + others : others + save;
+      Playing game(original);
+      game.step(10);  // The map writes its present clock.
+      game.global().totalcandy += 1;
+      game.game().save_file.save({&game.global().totalcandy});
+      game.relaunch();
+
+      const std::string what = std::to_string(size) + (save_first ? ", the save first" : ", the save last");
+      Globals& global = game.global();
+      EXPECT_EQ(global.musicvol, 37) << what;
+      EXPECT_EQ(global.totalcandy, 12346) << what;
+      EXPECT_EQ(global.gamelvlprogress, 17) << what;
+      EXPECT_EQ(global.bom_items, 7) << what;
+      EXPECT_EQ(global.levelscore(16), 250) << what;
+      EXPECT_NE(global.lasttime, 0) << what;
+      const MemoryFile& file = game.outside.file;
+      EXPECT_LE(file.text.size(), Storage::kLargest) << what;
+      const bool others_kept = file.text.find(others) != std::string::npos ||
+                               (file.kept_aside.size() == 1 && file.kept_aside.front() == original);
+      EXPECT_TRUE(others_kept) << what;
+    }
+  }
+}
+
+TEST(SaveFile, EveryKeyWithTheLongestValueIsReadBackWholeBesideOtherLinesUpToTheBound) {
+  constexpr double kLongest = -std::numeric_limits<double>::min();  // 327 characters.
+  for (const std::size_t others : {std::size_t{0}, Storage::kLargest / 2, Storage::kLargest - 1000}) {
+    Playing game(comments(others));
+    for (Saved* variable : game.global().saved()) variable->value = kLongest;
+    game.game().save_file.save(game.global().saved());
+    EXPECT_LE(game.outside.file.text.size(), Storage::kLargest) << others;
+    game.relaunch();
+    for (const Saved* variable : game.global().saved()) {
+      ASSERT_EQ(variable->value, kLongest) << variable->key << " beside " << others;
+    }
+  }
 }
 
 TEST(SaveFile, AFileThatCouldNotBeReadIsNeverWrittenOver) {

@@ -55,15 +55,15 @@ struct MemoryFile final : Storage {
   bool readable = true;
   bool writable = true;
   int writes = 0;
-  std::vector<std::string> kept_aside;  ///< The oversized files that were written over.
+  std::vector<std::string> kept_aside;  ///< The files that were kept whole as they were written over.
 
   std::optional<std::string> read() override {
     return readable ? std::optional(text.substr(0, kLargest + 1)) : std::nullopt;
   }
-  bool write(std::string_view contents) override {
+  bool write(std::string_view contents, Old old) override {
     ++writes;
     if (!writable) return false;
-    if (text.size() > kLargest) kept_aside.push_back(std::move(text));
+    if (text.size() > kLargest || old == Old::keep) kept_aside.push_back(std::move(text));
     text = contents;
     return true;
   }
