@@ -79,7 +79,20 @@ bool drawable(const SpriteInfo& sprite, Pieces pieces) {
   const auto ends_fine = [&](const atlas::Piece& one, const atlas::Piece& next) {
     return one.frame != next.frame && one.density / 2 >= coarsest;
   };
-  return std::ranges::all_of(pieces, inside) &&
+  // A frame is one piece at each density, or the tiles that a larger picture is cut into: as many pieces as
+  // that cost no more memory than the picture.
+  const auto tiles = [&](float density) {
+    const double width = (box.right - box.left) * density + 1;
+    const double height = (box.bottom - box.top) * density + 1;
+    if (std::max(width, height) <= atlas::kLargestPiece) return 1.0;
+    return std::ceil(width / atlas::kTileSide) * std::ceil(height / atlas::kTileSide);
+  };
+  const auto few_enough = [&](const atlas::Piece& piece) {
+    const Pieces frame = with(pieces, &atlas::Piece::frame, piece.frame, std::less{});
+    return double(with(frame, &atlas::Piece::density, piece.density, std::greater{}).size()) <=
+           tiles(piece.density);
+  };
+  return std::ranges::all_of(pieces, inside) && std::ranges::all_of(pieces, few_enough) &&
          std::ranges::adjacent_find(pieces, ends_fine) == pieces.end() &&
          (pieces.empty() || pieces.back().density / 2 < coarsest);
 }
