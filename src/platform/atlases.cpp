@@ -15,10 +15,6 @@ constexpr long kMemoryBudget = 40L << 20U;
 /// A picture may be stretched this much before the next density is worth its memory.
 constexpr double kAllowedStretch = 1.15;
 
-[[noreturn]] void damaged(const std::filesystem::path& file) {
-  throw std::runtime_error("an asset is damaged: " + file.string());
-}
-
 /// Whether the `count` from `first` lie within the `total` that there are. Each range that an atlas gives, of
 /// bytes in the file or of records in a table, is checked by it before anything is read or found by it.
 constexpr bool within(std::uint64_t first, std::uint64_t count, std::uint64_t total) {
@@ -89,7 +85,7 @@ bool drawable(const SpriteInfo& sprite, Pieces pieces) {
   };
   const auto few_enough = [&](const atlas::Piece& piece) {
     const Pieces frame = with(pieces, &atlas::Piece::frame, piece.frame, std::less{});
-    return double(with(frame, &atlas::Piece::density, piece.density, std::greater{}).size()) <=
+    return static_cast<double>(with(frame, &atlas::Piece::density, piece.density, std::greater{}).size()) <=
            tiles(piece.density);
   };
   return std::ranges::all_of(pieces, inside) && std::ranges::all_of(pieces, few_enough) &&
@@ -125,7 +121,7 @@ bool in_order(Pieces pieces) {
 /// pieces, no page is without one, and none is stored in more bytes than its texels can need.
 Index read_index(const std::filesystem::path& file, std::size_t sprites) {
   const auto require = [&](bool holds) {
-    if (!holds) damaged(file);
+    if (!holds) damaged_asset(file);
   };
   AssetStream stream(file);
   const atlas::Header header = read_records<atlas::Header>(stream, 1).front();
@@ -183,7 +179,7 @@ void Atlases::open(std::string_view name) {
     const auto entry = std::ranges::find(index.entries, all_sprites()[sprite].name, name_of);
     if (entry == index.entries.end() ||
         !drawable(all_sprites()[sprite], Pieces(index.pieces).subspan(entry->first_piece, entry->pieces))) {
-      damaged(file);
+      damaged_asset(file);
     }
     entries.push_back(&*entry);
   }
@@ -217,7 +213,7 @@ void Atlases::load(Page& page) {
   const int width = page.stored.width;
   const int height = page.stored.height;
   const auto texels = atlas::decode({bytes.data(), bytes.size()}, static_cast<std::size_t>(width) * height);
-  if (!file || !texels) damaged(*page.file);
+  if (!file || !texels) damaged_asset(*page.file);
 
   page.texture.reset(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));

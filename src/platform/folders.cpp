@@ -15,10 +15,6 @@
 namespace quibbins {
 namespace {
 
-[[noreturn]] void damaged_asset(const std::filesystem::path& file) {
-  throw std::runtime_error("an asset is damaged: " + file.string());
-}
-
 std::filesystem::path take_path(char* from_sdl) {
   const Owned<char, SDL_free> text(from_sdl);
   return text ? text.get() : "";
@@ -42,6 +38,10 @@ std::filesystem::path find_assets() {
   for (const SoundInfo& sound : all_sounds()) require(assets / sound.file);
   require(assets / "art/icon.png");
   return assets;
+}
+
+void damaged_asset(const std::filesystem::path& file) {
+  throw std::runtime_error("an asset is damaged: " + file.string());
 }
 
 std::filesystem::path atlas_file(const std::filesystem::path& assets, std::string_view atlas) {

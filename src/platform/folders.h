@@ -13,6 +13,9 @@ namespace quibbins {
 /// missing, or is not a plain file.
 std::filesystem::path find_assets();
 
+/// Throws the message that ends the game when an asset is not as the build made it.
+[[noreturn]] void damaged_asset(const std::filesystem::path& file);
+
 std::filesystem::path atlas_file(const std::filesystem::path& assets, std::string_view atlas);
 
 /// The user's own folder for this game; empty if there can be none.
