@@ -22,9 +22,9 @@ constexpr bool within(std::uint64_t first, std::uint64_t count, std::uint64_t to
 }
 
 template <class Record>
-std::vector<Record> read_records(std::istream& file, std::size_t count) {
+std::vector<Record> read_records(AssetFile& file, std::size_t count) {
   std::vector<Record> records(count);
-  file.read(reinterpret_cast<char*>(records.data()), static_cast<std::streamsize>(count * sizeof(Record)));
+  file.read({reinterpret_cast<char*>(records.data()), count * sizeof(Record)});
   return records;
 }
 
@@ -123,23 +123,23 @@ Index read_index(const std::filesystem::path& file, std::size_t sprites) {
   const auto require = [&](bool holds) {
     if (!holds) damaged_asset(file);
   };
-  AssetStream stream(file);
-  const atlas::Header header = read_records<atlas::Header>(stream, 1).front();
+  AssetFile reader(file);
+  const atlas::Header header = read_records<atlas::Header>(reader, 1).front();
   const std::uint64_t pictures = sizeof(header) + std::uint64_t{header.sprites} * sizeof(atlas::Entry) +
                                  std::uint64_t{header.pieces} * sizeof(atlas::Piece) +
                                  std::uint64_t{header.pages} * sizeof(atlas::Page);
-  require(stream && header.file_size == file_size(file) && within(0, pictures, header.file_size) &&
+  require(reader && header.file_size == file_size(file) && within(0, pictures, header.file_size) &&
           header.sprites == sprites && header.pages <= header.pieces);
 
-  Index index{read_records<atlas::Entry>(stream, header.sprites)};
+  Index index{read_records<atlas::Entry>(reader, header.sprites)};
   std::uint64_t pieces = 0;
   for (const atlas::Entry& entry : index.entries) {
     require(entry.first_piece == pieces);
     pieces += entry.pieces;
   }
   require(pieces == header.pieces);
-  index.pieces = read_records<atlas::Piece>(stream, header.pieces);
-  index.pages = read_records<atlas::Page>(stream, header.pages);
+  index.pieces = read_records<atlas::Piece>(reader, header.pieces);
+  index.pages = read_records<atlas::Page>(reader, header.pages);
 
   const auto page_fits = [&](const atlas::Page& page) {
     return page.offset >= pictures && within(page.offset, page.size, header.file_size) && page.width > 0 &&
@@ -151,7 +151,7 @@ Index read_index(const std::filesystem::path& file, std::size_t sprites) {
   const auto entry_in_order = [&](const atlas::Entry& entry) {
     return in_order(Pieces(index.pieces).subspan(entry.first_piece, entry.pieces));
   };
-  require(stream && std::ranges::all_of(index.pages, page_fits) &&
+  require(reader && std::ranges::all_of(index.pages, page_fits) &&
           std::ranges::all_of(index.pieces, piece_fits) && needed(index.pages, index.pieces) &&
           std::ranges::all_of(index.entries, entry_in_order));
   return index;
@@ -208,8 +208,8 @@ void Atlases::load(Page& page) {
   if (page.texture) return;
   make_room();
 
-  AssetStream file(*page.file);
-  const auto bytes = read_records<char>(file.seekg(page.stored.offset), page.stored.size);
+  AssetFile file(*page.file);
+  const auto bytes = read_records<char>(file.from(page.stored.offset), page.stored.size);
   const int width = page.stored.width;
   const int height = page.stored.height;
   const auto texels = atlas::decode({bytes.data(), bytes.size()}, static_cast<std::size_t>(width) * height);

@@ -69,10 +69,26 @@ int open_plain_file(const std::filesystem::path& file, int flags) {
   return -1;
 }
 
-AssetStream::AssetStream(const std::filesystem::path& file)
-    : std::istream(nullptr), buffer_(open_plain_file(file, O_RDONLY), std::ios::in | std::ios::binary) {
-  rdbuf(&buffer_);
-  if (!buffer_.is_open()) setstate(std::ios::failbit);
+AssetFile::AssetFile(const std::filesystem::path& file)
+    : descriptor_(open_plain_file(file, O_RDONLY)), good_(descriptor_ >= 0) {}
+
+AssetFile::~AssetFile() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+AssetFile& AssetFile::from(std::uint64_t offset) {
+  offset_ = offset;
+  return *this;
+}
+
+void AssetFile::read(std::span<char> bytes) {
+  while (good_ && !bytes.empty()) {
+    const ssize_t got = pread(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset_));
+    good_ = got > 0 || (got < 0 && errno == EINTR);
+    if (got <= 0) continue;
+    offset_ += static_cast<std::uint64_t>(got);
+    bytes = bytes.subspan(static_cast<std::size_t>(got));
+  }
 }
 
 SDL_RWops* open_asset(const std::filesystem::path& file) {
