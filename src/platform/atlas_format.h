@@ -39,6 +39,10 @@ constexpr int kGutter = 1;
 constexpr int kLargestPageSide = 1024;
 /// The side of a page that holds several pieces. A piece that is larger, or a tile, has a page to itself.
 constexpr int kPageSide = 256;
+/// The largest piece that a page holds with its gutter. A larger picture is cut into tiles of `kTileSide`,
+/// each alone on a page of `kPageSide`.
+constexpr int kLargestPiece = kLargestPageSide - 2 * kGutter;
+constexpr int kTileSide = kPageSide - 2 * kGutter;
 
 /// The build halves each frame's density for as long as it stays at or above this. A picture as long as the
 /// screen is never drawn small.

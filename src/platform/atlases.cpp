@@ -15,10 +15,6 @@ constexpr long kMemoryBudget = 40L << 20U;
 /// A picture may be stretched this much before the next density is worth its memory.
 constexpr double kAllowedStretch = 1.15;
 
-[[noreturn]] void damaged(const std::filesystem::path& file) {
-  throw std::runtime_error("an asset is damaged: " + file.string());
-}
-
 /// Whether the `count` from `first` lie within the `total` that there are. Each range that an atlas gives, of
 /// bytes in the file or of records in a table, is checked by it before anything is read or found by it.
 constexpr bool within(std::uint64_t first, std::uint64_t count, std::uint64_t total) {
@@ -26,9 +22,9 @@ constexpr bool within(std::uint64_t first, std::uint64_t count, std::uint64_t to
 }
 
 template <class Record>
-std::vector<Record> read_records(std::istream& file, std::size_t count) {
+std::vector<Record> read_records(AssetFile& file, std::size_t count) {
   std::vector<Record> records(count);
-  file.read(reinterpret_cast<char*>(records.data()), static_cast<std::streamsize>(count * sizeof(Record)));
+  file.read({reinterpret_cast<char*>(records.data()), count * sizeof(Record)});
   return records;
 }
 
@@ -79,7 +75,20 @@ bool drawable(const SpriteInfo& sprite, Pieces pieces) {
   const auto ends_fine = [&](const atlas::Piece& one, const atlas::Piece& next) {
     return one.frame != next.frame && one.density / 2 >= coarsest;
   };
-  return std::ranges::all_of(pieces, inside) &&
+  // A frame is one piece at each density, or the tiles that a larger picture is cut into: as many pieces as
+  // that cost no more memory than the picture.
+  const auto tiles = [&](float density) {
+    const double width = (box.right - box.left) * density + 1;
+    const double height = (box.bottom - box.top) * density + 1;
+    if (std::max(width, height) <= atlas::kLargestPiece) return 1.0;
+    return std::ceil(width / atlas::kTileSide) * std::ceil(height / atlas::kTileSide);
+  };
+  const auto few_enough = [&](const atlas::Piece& piece) {
+    const Pieces frame = with(pieces, &atlas::Piece::frame, piece.frame, std::less{});
+    return static_cast<double>(with(frame, &atlas::Piece::density, piece.density, std::greater{}).size()) <=
+           tiles(piece.density);
+  };
+  return std::ranges::all_of(pieces, inside) && std::ranges::all_of(pieces, few_enough) &&
          std::ranges::adjacent_find(pieces, ends_fine) == pieces.end() &&
          (pieces.empty() || pieces.back().density / 2 < coarsest);
 }
@@ -112,25 +121,25 @@ bool in_order(Pieces pieces) {
 /// pieces, no page is without one, and none is stored in more bytes than its texels can need.
 Index read_index(const std::filesystem::path& file, std::size_t sprites) {
   const auto require = [&](bool holds) {
-    if (!holds) damaged(file);
+    if (!holds) damaged_asset(file);
   };
-  AssetStream stream(file);
-  const atlas::Header header = read_records<atlas::Header>(stream, 1).front();
+  AssetFile reader(file);
+  const atlas::Header header = read_records<atlas::Header>(reader, 1).front();
   const std::uint64_t pictures = sizeof(header) + std::uint64_t{header.sprites} * sizeof(atlas::Entry) +
                                  std::uint64_t{header.pieces} * sizeof(atlas::Piece) +
                                  std::uint64_t{header.pages} * sizeof(atlas::Page);
-  require(stream && header.file_size == file_size(file) && within(0, pictures, header.file_size) &&
+  require(reader && header.file_size == file_size(file) && within(0, pictures, header.file_size) &&
           header.sprites == sprites && header.pages <= header.pieces);
 
-  Index index{read_records<atlas::Entry>(stream, header.sprites)};
+  Index index{read_records<atlas::Entry>(reader, header.sprites)};
   std::uint64_t pieces = 0;
   for (const atlas::Entry& entry : index.entries) {
     require(entry.first_piece == pieces);
     pieces += entry.pieces;
   }
   require(pieces == header.pieces);
-  index.pieces = read_records<atlas::Piece>(stream, header.pieces);
-  index.pages = read_records<atlas::Page>(stream, header.pages);
+  index.pieces = read_records<atlas::Piece>(reader, header.pieces);
+  index.pages = read_records<atlas::Page>(reader, header.pages);
 
   const auto page_fits = [&](const atlas::Page& page) {
     return page.offset >= pictures && within(page.offset, page.size, header.file_size) && page.width > 0 &&
@@ -142,7 +151,7 @@ Index read_index(const std::filesystem::path& file, std::size_t sprites) {
   const auto entry_in_order = [&](const atlas::Entry& entry) {
     return in_order(Pieces(index.pieces).subspan(entry.first_piece, entry.pieces));
   };
-  require(stream && std::ranges::all_of(index.pages, page_fits) &&
+  require(reader && std::ranges::all_of(index.pages, page_fits) &&
           std::ranges::all_of(index.pieces, piece_fits) && needed(index.pages, index.pieces) &&
           std::ranges::all_of(index.entries, entry_in_order));
   return index;
@@ -170,7 +179,7 @@ void Atlases::open(std::string_view name) {
     const auto entry = std::ranges::find(index.entries, all_sprites()[sprite].name, name_of);
     if (entry == index.entries.end() ||
         !drawable(all_sprites()[sprite], Pieces(index.pieces).subspan(entry->first_piece, entry->pieces))) {
-      damaged(file);
+      damaged_asset(file);
     }
     entries.push_back(&*entry);
   }
@@ -199,12 +208,12 @@ void Atlases::load(Page& page) {
   if (page.texture) return;
   make_room();
 
-  AssetStream file(*page.file);
-  const auto bytes = read_records<char>(file.seekg(page.stored.offset), page.stored.size);
+  AssetFile file(*page.file);
+  const auto bytes = read_records<char>(file.from(page.stored.offset), page.stored.size);
   const int width = page.stored.width;
   const int height = page.stored.height;
   const auto texels = atlas::decode({bytes.data(), bytes.size()}, static_cast<std::size_t>(width) * height);
-  if (!file || !texels) damaged(*page.file);
+  if (!file || !texels) damaged_asset(*page.file);
 
   page.texture.reset(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));

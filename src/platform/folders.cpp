@@ -15,10 +15,6 @@
 namespace quibbins {
 namespace {
 
-[[noreturn]] void damaged_asset(const std::filesystem::path& file) {
-  throw std::runtime_error("an asset is damaged: " + file.string());
-}
-
 std::filesystem::path take_path(char* from_sdl) {
   const Owned<char, SDL_free> text(from_sdl);
   return text ? text.get() : "";
@@ -42,6 +38,10 @@ std::filesystem::path find_assets() {
   for (const SoundInfo& sound : all_sounds()) require(assets / sound.file);
   require(assets / "art/icon.png");
   return assets;
+}
+
+void damaged_asset(const std::filesystem::path& file) {
+  throw std::runtime_error("an asset is damaged: " + file.string());
 }
 
 std::filesystem::path atlas_file(const std::filesystem::path& assets, std::string_view atlas) {
@@ -69,10 +69,26 @@ int open_plain_file(const std::filesystem::path& file, int flags) {
   return -1;
 }
 
-AssetStream::AssetStream(const std::filesystem::path& file)
-    : std::istream(nullptr), buffer_(open_plain_file(file, O_RDONLY), std::ios::in | std::ios::binary) {
-  rdbuf(&buffer_);
-  if (!buffer_.is_open()) setstate(std::ios::failbit);
+AssetFile::AssetFile(const std::filesystem::path& file)
+    : descriptor_(open_plain_file(file, O_RDONLY)), good_(descriptor_ >= 0) {}
+
+AssetFile::~AssetFile() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+AssetFile& AssetFile::from(std::uint64_t offset) {
+  offset_ = offset;
+  return *this;
+}
+
+void AssetFile::read(std::span<char> bytes) {
+  while (good_ && !bytes.empty()) {
+    const ssize_t got = pread(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset_));
+    good_ = got > 0 || (got < 0 && errno == EINTR);
+    if (got <= 0) continue;
+    offset_ += static_cast<std::uint64_t>(got);
+    bytes = bytes.subspan(static_cast<std::size_t>(got));
+  }
 }
 
 SDL_RWops* open_asset(const std::filesystem::path& file) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <ext/stdio_filebuf.h>
-
+#include <cstdint>
 #include <filesystem>
-#include <istream>
+#include <span>
 
 struct SDL_RWops;
 
@@ -12,6 +11,9 @@ namespace quibbins {
 /// The assets beside the program, or under its prefix once it is installed. Throws if a picture or a sound is
 /// missing, or is not a plain file.
 std::filesystem::path find_assets();
+
+/// Throws the message that ends the game when an asset is not as the build made it.
+[[noreturn]] void damaged_asset(const std::filesystem::path& file);
 
 std::filesystem::path atlas_file(const std::filesystem::path& assets, std::string_view atlas);
 
@@ -22,13 +24,24 @@ std::filesystem::path user_data_folder();
 /// makes a file through a link. Otherwise -1, and errno is EINVAL for a file that is not a plain one.
 int open_plain_file(const std::filesystem::path& file, int flags);
 
-/// An asset, to read. It has failed from the start if the file is not a plain one.
-class AssetStream : public std::istream {
+/// An asset, to read in turn from where it is told. Once a read falls short it has failed, and so has it
+/// from the start if the file is not a plain one.
+class AssetFile {
  public:
-  explicit AssetStream(const std::filesystem::path& file);
+  explicit AssetFile(const std::filesystem::path& file);
+  AssetFile(const AssetFile&) = delete;
+  AssetFile& operator=(const AssetFile&) = delete;
+  ~AssetFile();
+
+  AssetFile& from(std::uint64_t offset);
+  /// Fills `bytes` with what comes next, or fails.
+  void read(std::span<char> bytes);
+  explicit operator bool() const { return good_; }
 
  private:
-  __gnu_cxx::stdio_filebuf<char> buffer_;
+  int descriptor_;
+  std::uint64_t offset_ = 0;
+  bool good_;
 };
 
 /// An asset for SDL to read and close. Throws if it is not a plain file.

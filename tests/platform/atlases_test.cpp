@@ -114,6 +114,16 @@ struct AtlasFile {
     header.file_size += pages[page].size;
   }
 
+  /// Puts a piece first among the first sprite's, the tables and the offsets agreeing.
+  void add_first_piece(const atlas::Piece& piece) {
+    pieces.insert(pieces.begin(), piece);
+    ++header.pieces;
+    ++entries.front().pieces;
+    for (atlas::Entry& entry : std::span(entries).subspan(1)) ++entry.first_piece;
+    header.file_size += sizeof(atlas::Piece);
+    for (atlas::Page& page : pages) page.offset += sizeof(atlas::Piece);
+  }
+
   /// Where a page's texels start in the pictures.
   std::size_t start(std::size_t page) const {
     return pages[page].offset - (header.file_size - pictures.size());
@@ -270,6 +280,7 @@ const Damage kDamages[] = {
      [](AtlasFile& f) {
        for (std::uint32_t i = 0; i < f.entries.front().pieces; ++i) f.pieces[i].density *= 2;
      }},
+    {"a frame's piece twice at one density", [](AtlasFile& f) { f.add_first_piece(f.pieces.front()); }},
     {"a small piece on a page that holds a large one",
      [](AtlasFile& f) {
        const auto large = std::ranges::find_if(f.pages, [](const atlas::Page& page) {

@@ -12,9 +12,9 @@ namespace quibbins::bake {
 namespace {
 
 using atlas::kGutter;
+using atlas::kLargestPiece;
 using atlas::kPageSide;  // Small, so that no frame waits long for a page to load.
-constexpr int kLargestPiece = atlas::kLargestPageSide - 2 * kGutter;  ///< A larger picture is cut into tiles.
-constexpr int kTileSide = kPageSide - 2 * kGutter;
+using atlas::kTileSide;
 
 std::uint16_t narrow(std::size_t value) { return static_cast<std::uint16_t>(value); }
 
