@@ -74,7 +74,8 @@ class DiskFile::OpenFile {
   int descriptor_;
 };
 
-DiskFile::DiskFile(fs::path folder, Device& device) : folder_(std::move(folder)), device_(device) {
+DiskFile::DiskFile(fs::path folder, Device& device, Naming naming)
+    : folder_(std::move(folder)), device_(device), naming_(std::move(naming)) {
   if (const std::optional<fs::path> path = real_file()) lock(*path);
 }
 
@@ -129,7 +130,7 @@ bool DiskFile::write(std::string_view text, Old old) {
   unlink(draft_path.c_str());
   const OpenFile draft(draft_path, O_WRONLY | O_CREAT | O_EXCL);
   if (draft.is_open() && draft.write_all(text) && draft.sync() && may_replace(*path, old) &&
-      std::rename(draft_path.c_str(), path->c_str()) == 0) {
+      naming_.rename(draft_path.c_str(), path->c_str()) == 0) {
     return OpenFile::sync_folder(path->parent_path());
   }
   unlink(draft_path.c_str());
@@ -155,8 +156,8 @@ bool DiskFile::may_replace(const fs::path& file, Old old) {
     }
     // A second name leaves the file where it is until the new one takes its place. A file system without
     // such links has the file moved instead, just before.
-    if (link(file.c_str(), name.c_str()) == 0 ||
-        (errno != EEXIST && std::rename(file.c_str(), name.c_str()) == 0)) {
+    if (naming_.link(file.c_str(), name.c_str()) == 0 ||
+        (errno != EEXIST && naming_.rename(file.c_str(), name.c_str()) == 0)) {
       OpenFile::sync_folder(file.parent_path());
       std::error_code unknown;
       const fs::path kept = fs::canonical(name, unknown);
