@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +60,16 @@ class DiskFile::OpenFile {
       if (size < 0 && errno != EINTR) return std::nullopt;
     }
     return text;
+  }
+
+  /// Writes all of another file, from its start.
+  bool write_all_of(const OpenFile& file) const {
+    constexpr std::size_t kBlock = 1 << 20;
+    for (off_t from = 0;;) {
+      const ssize_t size = sendfile(descriptor_, file.descriptor_, &from, kBlock);
+      if (size == 0) return true;
+      if (size < 0 && errno != EINTR) return false;
+    }
   }
 
   bool write_all(std::string_view text) const {
@@ -137,6 +148,11 @@ bool DiskFile::write(std::string_view text, Old old) {
   return false;
 }
 
+DiskFile::Version DiskFile::Version::of(const struct stat& file) {
+  return {file.st_dev, file.st_ino, static_cast<std::uint64_t>(file.st_size),
+          static_cast<std::uint64_t>(file.st_mtim.tv_sec) * 1'000'000'000 + file.st_mtim.tv_nsec};
+}
+
 /// Whether the file may be replaced. One larger than the game reads may hold the player's progress beyond
 /// what was read, and one that is to be kept holds lines that the new text leaves out, so it is first kept
 /// whole, once, under a free name. Earlier copies are never written over.
@@ -146,18 +162,18 @@ bool DiskFile::may_replace(const fs::path& file, Old old) {
   if (stat(file.c_str(), &found) != 0) return true;
   const bool oversized = found.st_size > static_cast<off_t>(kLargest);
   if (!oversized && old == Old::replace) return true;
+  // A write that failed after keeping it has kept it already.
+  if (copied_ == Version::of(found)) return true;
   for (unsigned long copy = 1;; ++copy) {
     const std::string name = file.string() + ".oversized" + (copy == 1 ? "" : "." + std::to_string(copy));
     struct stat taken {};
     if (lstat(name.c_str(), &taken) == 0) {
-      // A write that failed after keeping it has kept it already.
       if (taken.st_dev == found.st_dev && taken.st_ino == found.st_ino) return true;
       continue;
     }
-    // A second name leaves the file where it is until the new one takes its place. A file system without
-    // such links has the file moved instead, just before.
-    if (naming_.link(file.c_str(), name.c_str()) == 0 ||
-        (errno != EEXIST && naming_.rename(file.c_str(), name.c_str()) == 0)) {
+    // A second name, or a copy where a link is refused, leaves the file where it is until the new one takes
+    // its place.
+    if (naming_.link(file.c_str(), name.c_str()) == 0 || (errno != EEXIST && copied(file, name, found))) {
       OpenFile::sync_folder(file.parent_path());
       std::error_code unknown;
       const fs::path kept = fs::canonical(name, unknown);
@@ -170,6 +186,22 @@ bool DiskFile::may_replace(const fs::path& file, Old old) {
     if (errno != EEXIST) break;
   }
   device_.log("data.ini could not be kept aside, so it is not written over");
+  return false;
+}
+
+/// Copies the file to a free name, as `found` says it is. A copy that fails midway is removed.
+bool DiskFile::copied(const fs::path& file, const std::string& name, const struct stat& found) {
+  const OpenFile original(file, O_RDONLY);
+  if (!original.is_open()) return false;
+  const OpenFile copy(name, O_WRONLY | O_CREAT | O_EXCL);
+  if (!copy.is_open()) return false;
+  if (copy.write_all_of(original) && copy.sync()) {
+    copied_ = Version::of(found);
+    return true;
+  }
+  const int error = errno;
+  unlink(name.c_str());
+  errno = error;
   return false;
 }
 

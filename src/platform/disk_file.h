@@ -1,7 +1,9 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -33,14 +35,23 @@ class DiskFile final : public Storage {
  private:
   class OpenFile;
 
+  /// A file as it stood.
+  struct Version {
+    std::uint64_t device, inode, size, modified;
+    static Version of(const struct stat& file);
+    bool operator==(const Version&) const = default;
+  };
+
   std::optional<std::filesystem::path> real_file() const;
   void lock(const std::filesystem::path& file);
   bool may_replace(const std::filesystem::path& file, Old old);
+  bool copied(const std::filesystem::path& file, const std::string& name, const struct stat& found);
 
   std::filesystem::path folder_;
   Device& device_;
   Naming naming_;
   std::unique_ptr<OpenFile> lock_;
+  std::optional<Version> copied_;  ///< The file last kept aside by a copy.
 };
 
 }  // namespace quibbins
