@@ -62,8 +62,13 @@ int open_plain_file(const std::filesystem::path& file, int flags) {
   // Opening a FIFO without O_NONBLOCK waits for its other end, and a link could lead a new file anywhere.
   if ((flags & O_CREAT) != 0) flags |= O_NOFOLLOW;
   const int descriptor = open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (descriptor < 0) return descriptor;
+  // A file system that honours the flag for a plain file could answer a read with EAGAIN.
   struct stat found {};
-  if (descriptor < 0 || (fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode))) return descriptor;
+  if (fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode) &&
+      fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) == 0) {
+    return descriptor;
+  }
   close(descriptor);
   errno = EINVAL;
   return -1;

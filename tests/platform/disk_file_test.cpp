@@ -1,5 +1,6 @@
 #include "platform/disk_file.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -65,6 +66,17 @@ TEST(DataFolder, AnEmptyOrARelativeSettingCountsAsUnset) {
   const auto absolute = home.path() / "data";
   setenv("XDG_DATA_HOME", absolute.c_str(), 1);
   EXPECT_EQ(user_data_folder(), absolute / "Quibbins/");
+}
+
+TEST(PlainFile, IsLeftBlockingOnceItIsFoundPlainInEachWayThatTheGameOpensIt) {
+  const TemporaryFolder folder;
+  const auto file = folder.path() / "plain";
+  for (const int flags : {O_WRONLY | O_CREAT | O_EXCL, O_RDWR | O_CREAT, O_RDONLY, O_RDONLY | O_NOFOLLOW}) {
+    const int descriptor = open_plain_file(file, flags);
+    ASSERT_GE(descriptor, 0) << flags;
+    EXPECT_EQ(fcntl(descriptor, F_GETFL) & O_NONBLOCK, 0) << flags;
+    close(descriptor);
+  }
 }
 
 /// Whether `check` holds for a user to whom the modes of files apply. Root becomes nobody in a child, which
