@@ -90,6 +90,11 @@ AssetFile::~AssetFile() {
   if (descriptor_ >= 0) close(descriptor_);
 }
 
+std::uint64_t AssetFile::size() const {
+  struct stat found {};
+  return good_ && fstat(descriptor_, &found) == 0 ? static_cast<std::uint64_t>(found.st_size) : 0;
+}
+
 AssetFile& AssetFile::from(std::uint64_t offset) {
   offset_ = offset;
   return *this;

@@ -35,6 +35,8 @@ class AssetFile {
   AssetFile& operator=(const AssetFile&) = delete;
   ~AssetFile();
 
+  /// Its size as it is read, however it is named now.
+  std::uint64_t size() const;
   AssetFile& from(std::uint64_t offset);
   /// Fills `bytes` with what comes next, or fails.
   void read(std::span<char> bytes);
