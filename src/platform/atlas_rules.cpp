@@ -108,6 +108,7 @@ std::optional<std::string_view> broken_by_sprite(const Box& box, int frames, Pie
       texels += static_cast<double>(rest[count].width) * rest[count].height;
     }
     if (static_cast<double>(count) > tiles) return "a frame holds more pieces than the tiles of its box";
+    if (texels > width * height) return "a frame's pieces cover more than its box";
     rest = rest.subspan(count);
   }
   return std::nullopt;

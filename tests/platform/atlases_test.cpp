@@ -324,6 +324,30 @@ TEST(Atlases, EveryOneThatIsBakedOpensAndDrawsEachPieceAtEachDensity) {
   }
 }
 
+TEST(Atlases, PiecesThatCoverMoreThanTheirFramesBoxAreDamagedHoweverFewTheyAre) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  HiddenWindow window(9, 16);
+  // The map's tiles, each grown to the largest piece at one point, alone on a page of one colour.
+  AtlasFile map = AtlasFile::read(atlas_file(find_assets(), "map"));
+  ASSERT_EQ(map.pages.size(), map.pieces.size());
+  const Box& box = box_of(map.entries.front(), "map");
+  const std::string page = atlas::encode(
+      std::vector<atlas::Rgba>(atlas::kLargestPageSide * atlas::kLargestPageSide, {90, 160, 70, 255}));
+  for (std::size_t i = 0; i < map.pieces.size(); ++i) {
+    atlas::Piece& piece = map.pieces[i];
+    piece.left = static_cast<float>(box.left);
+    piece.top = static_cast<float>(box.bottom - atlas::kLargestPiece / piece.density);
+    piece.u = piece.v = atlas::kGutter;
+    piece.width = piece.height = atlas::kLargestPiece;
+    piece.page = static_cast<std::uint16_t>(i);
+    map.pages[i].width = map.pages[i].height = atlas::kLargestPageSide;
+    map.restore(i, page);
+  }
+  const std::string trouble = trouble_drawing(window.renderer().sdl(), map, "map");
+  EXPECT_THAT(trouble, StartsWith("an asset is damaged: "));
+  EXPECT_THAT(trouble, HasSubstr("map.atlas"));
+}
+
 TEST(Atlases, AnOddFileAsAnAtlasIsDamagedAndHoldsNothingUp) {
   const auto sprite = static_cast<Sprite>(
       std::ranges::find(all_sprites(), kAtlas, [](const SpriteInfo& info) { return info.atlas; }) -
