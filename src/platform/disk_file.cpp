@@ -189,19 +189,22 @@ bool DiskFile::may_replace(const fs::path& file, Old old) {
   return false;
 }
 
-/// Copies the file to a free name, as `found` says it is. A copy that fails midway is removed.
+/// Copies the file to a free name, as `found` says it is. The copy is made under a name of its own and then
+/// renamed, so that no kill leaves a part of the file under a name that says it is whole.
 bool DiskFile::copied(const fs::path& file, const std::string& name, const struct stat& found) {
   const OpenFile original(file, O_RDONLY);
   if (!original.is_open()) return false;
-  const OpenFile copy(name, O_WRONLY | O_CREAT | O_EXCL);
-  if (!copy.is_open()) return false;
-  if (copy.write_all_of(original) && copy.sync()) {
+  const std::string part = name + ".part";
+  unlink(part.c_str());
+  const OpenFile copy(part, O_WRONLY | O_CREAT | O_EXCL);
+  if (copy.is_open() && copy.write_all_of(original) && copy.sync() &&
+      naming_.rename(part.c_str(), name.c_str()) == 0) {
     copied_ = Version::of(found);
     return true;
   }
   const int error = errno;
-  unlink(name.c_str());
-  errno = error;
+  unlink(part.c_str());
+  errno = error == EEXIST ? EIO : error;  // The name itself was free.
   return false;
 }
 
