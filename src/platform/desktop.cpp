@@ -35,7 +35,7 @@ Desktop::Desktop(const std::filesystem::path& assets, const std::string& graph_e
     : icon_(assets / "art/icon.png"),
       save_(user_data_folder(), *this),
       window_(assets),
-      speaker_(assets),
+      speaker_(assets, *this),
       social_(graph_endpoint, web_, prompts_, browser_) {
   survive_signals();
   window_.renderer().web_picture = [this](int picture) { return pictures_.surface(picture); };

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +62,16 @@ class DiskFile::OpenFile {
     return text;
   }
 
+  /// Writes all of another file, from its start.
+  bool write_all_of(const OpenFile& file) const {
+    constexpr std::size_t kBlock = 1 << 20;
+    for (off_t from = 0;;) {
+      const ssize_t size = sendfile(descriptor_, file.descriptor_, &from, kBlock);
+      if (size == 0) return true;
+      if (size < 0 && errno != EINTR) return false;
+    }
+  }
+
   bool write_all(std::string_view text) const {
     while (!text.empty()) {
       const ssize_t size = ::write(descriptor_, text.data(), text.size());
@@ -74,7 +85,8 @@ class DiskFile::OpenFile {
   int descriptor_;
 };
 
-DiskFile::DiskFile(fs::path folder, Device& device) : folder_(std::move(folder)), device_(device) {
+DiskFile::DiskFile(fs::path folder, Device& device, Naming naming)
+    : folder_(std::move(folder)), device_(device), naming_(std::move(naming)) {
   if (const std::optional<fs::path> path = real_file()) lock(*path);
 }
 
@@ -129,11 +141,16 @@ bool DiskFile::write(std::string_view text, Old old) {
   unlink(draft_path.c_str());
   const OpenFile draft(draft_path, O_WRONLY | O_CREAT | O_EXCL);
   if (draft.is_open() && draft.write_all(text) && draft.sync() && may_replace(*path, old) &&
-      std::rename(draft_path.c_str(), path->c_str()) == 0) {
+      naming_.rename(draft_path.c_str(), path->c_str()) == 0) {
     return OpenFile::sync_folder(path->parent_path());
   }
   unlink(draft_path.c_str());
   return false;
+}
+
+DiskFile::Version DiskFile::Version::of(const struct stat& file) {
+  return {file.st_dev, file.st_ino, static_cast<std::uint64_t>(file.st_size),
+          static_cast<std::uint64_t>(file.st_mtim.tv_sec) * 1'000'000'000 + file.st_mtim.tv_nsec};
 }
 
 /// Whether the file may be replaced. One larger than the game reads may hold the player's progress beyond
@@ -145,18 +162,18 @@ bool DiskFile::may_replace(const fs::path& file, Old old) {
   if (stat(file.c_str(), &found) != 0) return true;
   const bool oversized = found.st_size > static_cast<off_t>(kLargest);
   if (!oversized && old == Old::replace) return true;
+  // A write that failed after keeping it has kept it already.
+  if (copied_ == Version::of(found)) return true;
   for (unsigned long copy = 1;; ++copy) {
     const std::string name = file.string() + ".oversized" + (copy == 1 ? "" : "." + std::to_string(copy));
     struct stat taken {};
     if (lstat(name.c_str(), &taken) == 0) {
-      // A write that failed after keeping it has kept it already.
       if (taken.st_dev == found.st_dev && taken.st_ino == found.st_ino) return true;
       continue;
     }
-    // A second name leaves the file where it is until the new one takes its place. A file system without
-    // such links has the file moved instead, just before.
-    if (link(file.c_str(), name.c_str()) == 0 ||
-        (errno != EEXIST && std::rename(file.c_str(), name.c_str()) == 0)) {
+    // A second name, or a copy where a link is refused, leaves the file where it is until the new one takes
+    // its place.
+    if (naming_.link(file.c_str(), name.c_str()) == 0 || (errno != EEXIST && copied(file, name, found))) {
       OpenFile::sync_folder(file.parent_path());
       std::error_code unknown;
       const fs::path kept = fs::canonical(name, unknown);
@@ -169,6 +186,25 @@ bool DiskFile::may_replace(const fs::path& file, Old old) {
     if (errno != EEXIST) break;
   }
   device_.log("data.ini could not be kept aside, so it is not written over");
+  return false;
+}
+
+/// Copies the file to a free name, as `found` says it is. The copy is made under a name of its own and then
+/// renamed, so that no kill leaves a part of the file under a name that says it is whole.
+bool DiskFile::copied(const fs::path& file, const std::string& name, const struct stat& found) {
+  const OpenFile original(file, O_RDONLY);
+  if (!original.is_open()) return false;
+  const std::string part = name + ".part";
+  unlink(part.c_str());
+  const OpenFile copy(part, O_WRONLY | O_CREAT | O_EXCL);
+  if (copy.is_open() && copy.write_all_of(original) && copy.sync() &&
+      naming_.rename(part.c_str(), name.c_str()) == 0) {
+    copied_ = Version::of(found);
+    return true;
+  }
+  const int error = errno;
+  unlink(part.c_str());
+  errno = error == EEXIST ? EIO : error;  // The name itself was free.
   return false;
 }
 

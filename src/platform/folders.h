@@ -8,9 +8,11 @@ struct SDL_RWops;
 
 namespace quibbins {
 
-/// The assets beside the program, or under its prefix once it is installed. Throws if a picture or a sound is
-/// missing, or is not a plain file.
+/// The assets beside the program, or under its prefix once it is installed, checked.
 std::filesystem::path find_assets();
+
+/// Throws if a picture or a sound is missing, or is not a plain file.
+void check_assets(const std::filesystem::path& assets);
 
 /// Throws the message that ends the game when an asset is not as the build made it.
 [[noreturn]] void damaged_asset(const std::filesystem::path& file);
@@ -33,6 +35,8 @@ class AssetFile {
   AssetFile& operator=(const AssetFile&) = delete;
   ~AssetFile();
 
+  /// Its size as it is read, however it is named now.
+  std::uint64_t size() const;
   AssetFile& from(std::uint64_t offset);
   /// Fills `bytes` with what comes next, or fails.
   void read(std::span<char> bytes);
@@ -44,6 +48,8 @@ class AssetFile {
   bool good_;
 };
 
+/// A plain file for SDL to read and close, or nothing if it is not one.
+SDL_RWops* open_plain_asset(const std::filesystem::path& file);
 /// An asset for SDL to read and close. Throws if it is not a plain file.
 SDL_RWops* open_asset(const std::filesystem::path& file);
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/folders.h"
@@ -40,7 +41,7 @@ int volume_of(double gain) { return static_cast<int>(std::lround(gain * MIX_MAX_
 /// The sound device, once it is open. Music streams on a voice of its own, so no burst of effects can cut it.
 class Mixer final : public Audio {
  public:
-  explicit Mixer(std::filesystem::path assets) : assets_(std::move(assets)) {
+  Mixer(std::filesystem::path assets, Device& device) : assets_(std::move(assets)), device_(device) {
     Mix_AllocateChannels(kChannels);
   }
 
@@ -52,11 +53,12 @@ class Mixer final : public Audio {
   }
 
   void play(int voice, Sound sound, double gain, bool loop) override {
-    const std::filesystem::path file = assets_ / info(sound).file;
+    if (unplayable_.contains(sound)) return;
     const int repeats = loop ? -1 : 0;
 
     if (info(sound).is_music) {
-      music_.reset(Mix_LoadMUS_RW(open_asset(file), 1));
+      music_.reset(Mix_LoadMUS_RW(open(sound), 1));
+      if (!music_) return give_up(sound);
       music_voice_ = voice;
       set_gain(voice, gain);
       Mix_PlayMusic(music_.get(), repeats);
@@ -64,7 +66,8 @@ class Mixer final : public Audio {
     }
 
     auto& effect = effects_[sound];
-    if (!effect) effect.reset(Mix_LoadWAV_RW(open_asset(file), 1));
+    if (!effect) effect.reset(Mix_LoadWAV_RW(open(sound), 1));
+    if (!effect) return give_up(sound);
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return;
     voice_on_channel_[channel] = voice;
@@ -83,6 +86,14 @@ class Mixer final : public Audio {
   }
 
  private:
+  /// Nothing if the sound's file is not a plain one, which SDL_mixer takes for a sound it cannot decode.
+  SDL_RWops* open(Sound sound) const { return open_plain_asset(assets_ / info(sound).file); }
+
+  void give_up(Sound sound) {
+    unplayable_.insert(sound);
+    device_.log("a sound cannot be played: " + (assets_ / info(sound).file).string());
+  }
+
   std::optional<int> channel_of(int voice) const {
     const auto* found = std::ranges::find(voice_on_channel_, voice);
     if (found == voice_on_channel_.end()) return std::nullopt;
@@ -90,7 +101,9 @@ class Mixer final : public Audio {
   }
 
   std::filesystem::path assets_;
+  Device& device_;
   std::map<Sound, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;  ///< Each is decoded when it is first played.
+  std::set<Sound> unplayable_;
   std::array<int, kChannels> voice_on_channel_{};
   Owned<Mix_Music, Mix_FreeMusic> music_;
   int music_voice_ = 0;
@@ -102,7 +115,7 @@ void Speaker::switch_on() {
   on_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudio(kSamplesPerSecond, AUDIO_S16SYS, 2, kSamplesPerBlock) == 0) {
-    mixer_ = std::make_unique<Mixer>(assets_);
+    mixer_ = std::make_unique<Mixer>(assets_, device_);
   }
   for (Request& request : std::exchange(waiting_, {})) ask(std::move(request));
 }

@@ -9,10 +9,11 @@
 
 namespace quibbins {
 
-/// Plays through SDL_mixer, or silently when there is no sound device.
+/// Plays through SDL_mixer, or silently when there is no sound device. A sound that cannot be read once the
+/// game is up, because an upgrade removed it for example, is logged once and not played.
 class Speaker final : public Audio {
  public:
-  explicit Speaker(std::filesystem::path assets) : assets_(std::move(assets)) {}
+  Speaker(std::filesystem::path assets, Device& device) : assets_(std::move(assets)), device_(device) {}
 
   /// Opens the sound device, which takes a while. What is asked before that waits for it.
   void switch_on();
@@ -27,6 +28,7 @@ class Speaker final : public Audio {
   void ask(Request request);
 
   std::filesystem::path assets_;
+  Device& device_;
   bool on_ = false;
   std::vector<Request> waiting_;
   std::unique_ptr<Audio> mixer_;

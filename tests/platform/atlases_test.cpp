@@ -8,9 +8,11 @@
 #include <functional>
 #include <limits>
 #include <new>
+#include <set>
 
 #include <sys/wait.h>
 
+#include "bake/outputs.h"
 #include "headless/temporary_folder.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
@@ -133,20 +135,21 @@ struct AtlasFile {
 };
 
 /// The box of the sprite of an atlas's entry.
-const Box& box_of(const atlas::Entry& entry) {
+const Box& box_of(const atlas::Entry& entry, std::string_view atlas = kAtlas) {
   const std::string_view name(entry.name.data());
   return std::ranges::find_if(
              all_sprites(),
-             [&](const SpriteInfo& sprite) { return sprite.atlas == kAtlas && sprite.name == name; })
+             [&](const SpriteInfo& sprite) { return sprite.atlas == atlas && sprite.name == name; })
       ->box;
 }
 
 /// Loads every page that each sprite of the atlas can draw, at each density, as the renderer does.
-void draw_every_piece(SDL_Renderer* renderer, const std::filesystem::path& assets) {
+void draw_every_piece(SDL_Renderer* renderer, const std::filesystem::path& assets,
+                      std::string_view atlas = kAtlas) {
   Atlases atlases(renderer, assets);
   const Allowance allowance(kMostAtOnce);
   for (std::size_t i = 0; i < all_sprites().size(); ++i) {
-    if (all_sprites()[i].atlas != kAtlas) continue;
+    if (all_sprites()[i].atlas != atlas) continue;
     const auto sprite = static_cast<Sprite>(i);
     for (int frame = 0; frame < info(sprite).frames; ++frame) {
       for (const double magnification : {0.0, 0.3, 0.6, 1.2, 2.4, 4.8, 9.6}) {
@@ -157,16 +160,22 @@ void draw_every_piece(SDL_Renderer* renderer, const std::filesystem::path& asset
   }
 }
 
-/// What goes wrong when the atlas's sprites are drawn from that file: nothing, or a message.
-std::string trouble_drawing(SDL_Renderer* renderer, const AtlasFile& file) {
-  const TemporaryFolder assets;
-  file.write(atlas_file(assets.path(), kAtlas));
+/// What goes wrong when the atlas's sprites are drawn from the atlas in that folder: nothing, or a message.
+std::string trouble_drawing(SDL_Renderer* renderer, const std::filesystem::path& assets,
+                            std::string_view atlas = kAtlas) {
   try {
-    draw_every_piece(renderer, assets.path());
+    draw_every_piece(renderer, assets, atlas);
   } catch (const std::exception& error) {
     return error.what();
   }
   return "";
+}
+
+/// What goes wrong when the atlas's sprites are drawn from that file.
+std::string trouble_drawing(SDL_Renderer* renderer, const AtlasFile& file, std::string_view atlas = kAtlas) {
+  const TemporaryFolder assets;
+  file.write(atlas_file(assets.path(), atlas));
+  return trouble_drawing(renderer, assets.path(), atlas);
 }
 
 constexpr float kInfinite = std::numeric_limits<float>::infinity();
@@ -305,6 +314,40 @@ TEST(Atlases, EachDamageIsFoundBeforeItCostsMemoryOrReadsAnythingElse) {
   }
 }
 
+TEST(Atlases, EveryOneThatIsBakedOpensAndDrawsEachPieceAtEachDensity) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  HiddenWindow window(9, 16);
+  std::set<std::string_view> atlases;
+  for (const SpriteInfo& sprite : all_sprites().subspan(1)) atlases.insert(sprite.atlas);
+  for (const std::string_view atlas : atlases) {
+    EXPECT_EQ(trouble_drawing(window.renderer().sdl(), find_assets(), atlas), "") << atlas;
+  }
+}
+
+TEST(Atlases, PiecesThatCoverMoreThanTheirFramesBoxAreDamagedHoweverFewTheyAre) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  HiddenWindow window(9, 16);
+  // The map's tiles, each grown to the largest piece at one point, alone on a page of one colour.
+  AtlasFile map = AtlasFile::read(atlas_file(find_assets(), "map"));
+  ASSERT_EQ(map.pages.size(), map.pieces.size());
+  const Box& box = box_of(map.entries.front(), "map");
+  const std::string page = atlas::encode(
+      std::vector<atlas::Rgba>(atlas::kLargestPageSide * atlas::kLargestPageSide, {90, 160, 70, 255}));
+  for (std::size_t i = 0; i < map.pieces.size(); ++i) {
+    atlas::Piece& piece = map.pieces[i];
+    piece.left = static_cast<float>(box.left);
+    piece.top = static_cast<float>(box.bottom - atlas::kLargestPiece / piece.density);
+    piece.u = piece.v = atlas::kGutter;
+    piece.width = piece.height = atlas::kLargestPiece;
+    piece.page = static_cast<std::uint16_t>(i);
+    map.pages[i].width = map.pages[i].height = atlas::kLargestPageSide;
+    map.restore(i, page);
+  }
+  const std::string trouble = trouble_drawing(window.renderer().sdl(), map, "map");
+  EXPECT_THAT(trouble, StartsWith("an asset is damaged: "));
+  EXPECT_THAT(trouble, HasSubstr("map.atlas"));
+}
+
 TEST(Atlases, AnOddFileAsAnAtlasIsDamagedAndHoldsNothingUp) {
   const auto sprite = static_cast<Sprite>(
       std::ranges::find(all_sprites(), kAtlas, [](const SpriteInfo& info) { return info.atlas; }) -
@@ -359,6 +402,63 @@ TEST(Atlases, ASpriteWithoutPiecesDrawsNothingAlsoAsAParticle) {
   canvas.add_particles(Sprite::citroen, 1).front() = {540, 960, 1, {255, 255, 255}, 255};
   renderer.clear();
   renderer.draw(canvas);
+}
+
+TEST(Atlases, TheBakeRefusesWhatTheGameWouldAndTheGameDrawsWhatTheBakeWrites) {
+  using Paint = std::function<void(cairo_t*, const Box&)>;
+  const Paint disc = [](cairo_t* cairo, const Box& box) {
+    cairo_arc(cairo, (box.left + box.right) / 2, (box.top + box.bottom) / 2, box.width() / 2 - 2, 0,
+              2 * M_PI);
+    cairo_fill(cairo);
+  };
+  // A texel so faint that the halved picture has none, so that its frame stops short of the coarsest density.
+  const Paint speck = [](cairo_t* cairo, const Box& box) {
+    cairo_set_source_rgba(cairo, 1, 0, 0, 1.0 / 255);
+    cairo_rectangle(cairo, box.left, box.top, 0.5, 0.5);
+    cairo_fill(cairo);
+  };
+  struct Case {
+    const char* what;
+    Paint first;
+    std::string refusal;
+  };
+  std::vector<const SpriteInfo*> sprites;
+  for (const SpriteInfo& sprite : all_sprites()) {
+    if (sprite.atlas == kAtlas) sprites.push_back(&sprite);
+  }
+  const Case cases[] = {
+      {"discs", disc, ""},
+      {"a faint speck first", speck,
+       "quibbins-bake: " + std::string(sprites.front()->name) +
+           ": a frame stops short of the coarsest density"},
+  };
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  HiddenWindow window(9, 16);
+  for (const auto& [what, first, refusal] : cases) {
+    std::vector<bake::Drawing> drawings;
+    for (const SpriteInfo* sprite : sprites) {
+      const Box box = sprite->box;
+      const Paint& paint = sprite == sprites.front() ? first : disc;
+      drawings.push_back({std::string(sprite->name),
+                          {static_cast<int>(box.left), static_cast<int>(box.top),
+                           static_cast<int>(box.width()), static_cast<int>(box.height())},
+                          sprite->frames,
+                          2,
+                          [=](cairo_t* cairo, int /*frame*/) { paint(cairo, box); }});
+    }
+    const TemporaryFolder assets;
+    create_directories(atlas_file(assets.path(), kAtlas).parent_path());
+    std::string refused;
+    try {
+      bake::write_atlas(drawings, atlas_file(assets.path(), kAtlas));
+    } catch (const std::runtime_error& error) {
+      refused = "quibbins-bake: " + std::string(error.what());
+    }
+    EXPECT_EQ(refused, refusal) << what;
+    if (refused.empty()) {
+      EXPECT_EQ(trouble_drawing(window.renderer().sdl(), assets.path()), "") << what;
+    }
+  }
 }
 
 /// Refuses to write while it is told to, as a full disk does.

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "real_desktop.h"
@@ -63,7 +65,8 @@ bool is_heard(Sound sound, double gain) {
 
   bool heard = false;
   {
-    Speaker speaker(find_assets());
+    ScriptedDevice device;
+    Speaker speaker(find_assets(), device);
     speaker.play(1, sound, gain, info(sound).is_music);
     speaker.switch_on();
     EXPECT_TRUE(eventually([&] {
@@ -81,6 +84,69 @@ TEST(Speaker, AnEffectAndTheMusicComeOutOfTheMixerUnlessTheirVolumeIsZero) {
   for (const Sound sound : {Sound::win_jingle, Sound::music_track}) {
     EXPECT_TRUE(is_heard(sound, 1)) << info(sound).name;
     EXPECT_FALSE(is_heard(sound, 0)) << info(sound).name;
+  }
+}
+
+/// A folder of links to each file of the built assets.
+void link_assets(const std::filesystem::path& folder) {
+  for (const auto& built : std::filesystem::recursive_directory_iterator(
+           find_assets(), std::filesystem::directory_options::follow_directory_symlink)) {
+    const auto name = folder / built.path().lexically_relative(find_assets());
+    if (built.is_directory()) create_directories(name);
+    if (built.is_regular_file()) create_symlink(built.path(), name);
+  }
+}
+
+TEST(Speaker, ASoundThatGoesAwayOnceTheGameIsUpIsLoggedOnceAndNotPlayed) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const TemporaryFolder assets;
+  link_assets(assets.path());
+  ScriptedDevice device;
+  {
+    Speaker speaker(assets.path(), device);
+    speaker.switch_on();
+    for (const Sound sound : {Sound::win_jingle, Sound::music_track}) {
+      remove(assets.path() / info(sound).file);
+      for (int plays = 0; plays < 3; ++plays) speaker.play(1, sound, 1, info(sound).is_music);
+    }
+  }
+  SDL_Quit();
+  EXPECT_THAT(device.lines,
+              testing::ElementsAre(
+                  "a sound cannot be played: " + (assets.path() / info(Sound::win_jingle).file).string(),
+                  "a sound cannot be played: " + (assets.path() / info(Sound::music_track).file).string()));
+}
+
+TEST(Assets, AtStartUpOneThatIsNotThereIsMissingAndAnyOtherThatIsNoPlainFileIsDamaged) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& file)> make;
+    std::string_view says;
+  };
+  const Case cases[] = {
+      {"removed", [](const auto& /*file*/) {}, "missing"},
+      {"a dangling link", [](const auto& file) { create_symlink(file.parent_path() / "gone", file); },
+       "missing"},
+      {"a loop of links", [](const auto& file) { create_symlink(file, file); }, "damaged"},
+      {"a folder", [](const auto& file) { create_directory(file); }, "damaged"},
+      {"a FIFO", [](const auto& file) { mkfifo(file.c_str(), 0644); }, "damaged"},
+  };
+  for (const auto& [what, make, says] : cases) {
+    for (const std::filesystem::path asset :
+         {info(Sound::win_jingle).file, std::string_view("art/map.atlas")}) {
+      const TemporaryFolder assets;
+      link_assets(assets.path());
+      const auto file = assets.path() / asset;
+      remove(file);
+      make(file);
+      std::string trouble;
+      try {
+        check_assets(assets.path());
+      } catch (const std::exception& error) {
+        trouble = error.what();
+      }
+      EXPECT_EQ(trouble, "an asset is " + std::string(says) + ": " + file.string()) << what;
+    }
   }
 }
 

@@ -1,11 +1,13 @@
 #include "platform/disk_file.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <utility>
 
 #include "headless/temporary_folder.h"
 #include "platform/folders.h"
@@ -64,6 +66,17 @@ TEST(DataFolder, AnEmptyOrARelativeSettingCountsAsUnset) {
   const auto absolute = home.path() / "data";
   setenv("XDG_DATA_HOME", absolute.c_str(), 1);
   EXPECT_EQ(user_data_folder(), absolute / "Quibbins/");
+}
+
+TEST(PlainFile, IsLeftBlockingOnceItIsFoundPlainInEachWayThatTheGameOpensIt) {
+  const TemporaryFolder folder;
+  const auto file = folder.path() / "plain";
+  for (const int flags : {O_WRONLY | O_CREAT | O_EXCL, O_RDWR | O_CREAT, O_RDONLY, O_RDONLY | O_NOFOLLOW}) {
+    const int descriptor = open_plain_file(file, flags);
+    ASSERT_GE(descriptor, 0) << flags;
+    EXPECT_EQ(fcntl(descriptor, F_GETFL) & O_NONBLOCK, 0) << flags;
+    close(descriptor);
+  }
 }
 
 /// Whether `check` holds for a user to whom the modes of files apply. Root becomes nobody in a child, which
@@ -290,6 +303,67 @@ TEST(DiskFile, AnOversizedSaveIsKeptUnderTheFirstFreeNameHoweverManyAreTakenAndS
     if (earlier == 11) continue;
     std::ifstream kept(copy(earlier));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), std::to_string(earlier));
+  }
+}
+
+TEST(DiskFile, ASaveKeptAsideIsTheOldOneWholeOrTheNewOneWhateverTheLinkAndTheRenameDo) {
+  enum class AtTheRename { dies, fails_once };
+  struct Case {
+    const char* what;
+    bool link_refused;
+    AtTheRename rename;
+  };
+  const Case cases[] = {
+      {"the game dies at the rename", false, AtTheRename::dies},
+      {"the rename fails once", false, AtTheRename::fails_once},
+      {"no link, and the game dies at the rename", true, AtTheRename::dies},
+      {"no link, and the rename fails once", true, AtTheRename::fails_once},
+  };
+  const std::string progress = "[gamedata]\nglobal.totalcandy=777\nglobal.gamelvlprogress=17\n";
+  // One that is oversized, and one that grows past the bound when the music's volume is added.
+  for (const std::size_t size : {Storage::kLargest + 100, Storage::kLargest - 16}) {
+    for (const auto& [what, link_refused, rename] : cases) {
+      const std::string old = progress + std::string(size - progress.size(), ';');
+      const TemporaryFolder folder;
+      std::ofstream(folder.path() / "data.ini") << old;
+      if (fork() == 0) {
+        bool failed = false;
+        Naming naming;
+        if (link_refused) naming.link = [](const char*, const char*) { return errno = EPERM, -1; };
+        naming.rename = [&](const char* file, const char* name) {
+          const bool is_draft = std::string_view(file).ends_with(".new");
+          if (is_draft && rename == AtTheRename::dies) raise(SIGKILL);
+          if (!is_draft || std::exchange(failed, true)) return std::rename(file, name);
+          return errno = EIO, -1;
+        };
+        ScriptedServices outside;
+        DiskFile file(folder.path(), outside.device, naming);
+        Game game(outside.services(file), Player::example_settings(), QUIBBINS_SOURCE_ASSETS, 1);
+        game.global.totalcandy += 1;
+        game.global.musicvol = 50;
+        game.save_file.save({&game.global.totalcandy, &game.global.musicvol});
+        game.save_file.catch_up();
+        _exit(0);
+      }
+      wait(nullptr);
+
+      const std::string case_name = std::string(what) + ", " + std::to_string(size) + " bytes";
+      ScriptedDevice device;
+      DiskFile file(folder.path(), device);
+      const std::optional<std::string> text = file.read();
+      ASSERT_TRUE(text) << case_name;
+      if (rename == AtTheRename::dies) {
+        EXPECT_TRUE(*text == old.substr(0, Storage::kLargest + 1)) << case_name << ": " << text->size();
+      } else {
+        const IniFile saved(file);
+        EXPECT_EQ(saved.read("gamedata", "global.totalcandy"), 778) << case_name;
+        EXPECT_EQ(saved.read("gamedata", "global.gamelvlprogress"), 17) << case_name;
+        EXPECT_EQ(saved.read("options", "global.musicvol"), 50) << case_name;
+      }
+      std::ifstream kept(folder.path() / "data.ini.oversized");
+      EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == old) << case_name;
+      EXPECT_FALSE(exists(folder.path() / "data.ini.oversized.2")) << case_name << ": it is kept once";
+    }
   }
 }
 

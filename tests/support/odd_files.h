@@ -31,11 +31,11 @@ inline const OddFile kOddFiles[] = {
     {"a folder", [](const auto& name, const auto& /*elsewhere*/) { create_directory(name); }},
 };
 
-/// Whether what an odd file leads to is as it was made.
+/// Whether what an odd file leads to is as it was made: nothing where a link dangles, and a plain file whole.
 inline bool left_alone(const std::filesystem::path& elsewhere) {
   std::ifstream plain(elsewhere / "plain");
   const std::string text(std::istreambuf_iterator<char>(plain), {});
-  return !exists(elsewhere / "missing") && (text.empty() || text == "not the game's");
+  return !exists(elsewhere / "missing") && (!exists(elsewhere / "plain") || text == "not the game's");
 }
 
 }  // namespace quibbins

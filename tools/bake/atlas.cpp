@@ -6,7 +6,7 @@
 
 #include "fewer_colours.h"
 #include "outputs.h"
-#include "platform/atlas_format.h"
+#include "platform/atlas_rules.h"
 
 namespace quibbins::bake {
 namespace {
@@ -53,6 +53,22 @@ class AtlasBuilder {
     append(bytes, pieces_);
     append(bytes, pages_);
     return bytes + pictures_;
+  }
+
+  /// Throws where the game would refuse the atlas, with the rule that is broken and by what.
+  void check(const std::vector<Drawing>& drawings, const Path& file) const {
+    if (const auto broken = atlas::broken_by_pages(pages_, pieces_)) {
+      throw std::runtime_error(file.string() + ": " + std::string(*broken));
+    }
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+      const Area& area = drawings[i].box;
+      const Box box{static_cast<double>(area.x), static_cast<double>(area.y),
+                    static_cast<double>(area.x + area.width), static_cast<double>(area.y + area.height)};
+      const auto pieces = std::span(pieces_).subspan(entries_[i].first_piece, entries_[i].pieces);
+      if (const auto broken = atlas::broken_by_sprite(box, drawings[i].frames, pieces)) {
+        throw std::runtime_error(drawings[i].name + ": " + std::string(*broken));
+      }
+    }
   }
 
  private:
@@ -159,6 +175,7 @@ void write_atlas(const std::vector<Drawing>& drawings, const Path& file) {
   for (const Drawing& drawing : drawings) builder.add(drawing);
   const std::string bytes = builder.finish();
   remove(file);
+  builder.check(drawings, file);
   write_if_changed(file, bytes);
 }
 
