@@ -140,7 +140,6 @@ TEST(AnItemOnItsWay, CannotBeSentWhileATutorialHoldsTheCandies) {
       game.step(10);
     }
     ASSERT_EQ(game.count("golden_candy_obj"), 0) << restart;
-    if (game.count("golden_candy_obj") > 0) game.use(Item::golden_candy, {5, 0});
     for (int second = 0; second < 10 && game.room() == "Level_1"; ++second) {
       game.back();
       game.step(kFramesPerSecond - 1);
