@@ -47,4 +47,8 @@ class ItemIcon : public GameObject {
   bool rendered = false;  ///< It has grown in.
 };
 
+/// Whether another icon lies over this instance where the finger is, so that a press takes only the one on
+/// top.
+bool under_another_icon(const Instance& instance);
+
 }  // namespace quibbins

@@ -1,3 +1,4 @@
+#include "board/item_icon.h"
 #include "support/with_tray.h"
 
 namespace quibbins {
@@ -132,6 +133,43 @@ TEST(Items, NoneIsTakenOnceTheLevelIsWon) {
     EXPECT_EQ(game.count("obj_rock") + game.count("obj_Bridge_item") + game.count("bottle_active_obj"), 2)
         << kind_of(item).word;
     EXPECT_FALSE(game.global().nopointsawarded) << kind_of(item).word;
+  }
+}
+
+/// An icon dropped on nothing flies back, and lands on its right-hand neighbour, which has slid into its slot
+/// while it was away. A press there takes only the icon that the player sees on top.
+TEST(Items, APressTakesOnlyTheIconOnTopWhereTwoLie) {
+  for (const Item item : {Item::clippers, Item::bomb, Item::golden_candy, Item::bottle}) {
+    WithTray game{"C1 .. .. .. .. .. .. A1\n..\nC2 %% () .. .. .. .. A2"};
+    const auto& dropped = dynamic_cast<const ItemIcon&>(game.the(kind_of(item).icon_type));
+    const auto& neighbour = dynamic_cast<const ItemIcon&>(
+        game.the(kind_of(static_cast<Item>(static_cast<int>(item) + 1)).icon_type));
+    const Point slot = dropped.position();
+    game.press(slot);
+    game.step();
+    game.move(slot + Point{190, -175});
+    game.step(3);
+    game.release();
+    const auto apart = [&] { return distance(dropped.position(), neighbour.position()); };
+    for (int frame = 0; frame < 30 && apart() > 1; ++frame) game.step();
+    ASSERT_LT(apart(), 1) << dropped.kind.word;
+
+    Sprite on_top = Sprite::none;
+    for (const Canvas::Mark& mark : game.game().canvas().marks()) {
+      const auto* picture = std::get_if<Canvas::SpriteMark>(&mark);
+      if (picture != nullptr && distance(picture->at, dropped.position()) < 1) on_top = picture->sprite;
+    }
+    game.press(dropped.position());
+    game.move(centre_of({7, 0}));
+    game.step();
+    const auto follows = [&](const Instance& icon) { return icon.position() == game.game().pointer(); };
+    EXPECT_NE(follows(dropped), follows(neighbour)) << dropped.kind.word << ": one of them, not both";
+    EXPECT_EQ((follows(dropped) ? dropped : neighbour).kind.picture, on_top) << dropped.kind.word;
+
+    game.release();
+    double spent = 0;
+    for (const ItemKind& kind : kItemKinds) spent += 2 - kind.count(game.global());
+    EXPECT_LE(spent, 1) << dropped.kind.word;
   }
 }
 
