@@ -173,6 +173,24 @@ TEST(Items, APressTakesOnlyTheIconOnTopWhereTwoLie) {
   }
 }
 
+/// It leaves alone the candy that a golden candy is bringing, which comes as soon as it would without it.
+TEST(Items, TheBottleSendsEveryCandyButOneThatAGoldenCandyIsBringing) {
+  long frames_to_eat[2] = {};
+  for (const bool bottle : {false, true}) {
+    WithTray game{"C1 .. .. .. .. .. .. A1\nC2 .. A2"};
+    game.use(Item::golden_candy, {7, 0});
+    const long dropped = game.game().frames_run();
+    if (bottle) game.use(Item::bottle, {3, 4});
+    while (!game.candy(1).eaten && game.game().frames_run() < 300) game.step();
+    frames_to_eat[bottle] = game.game().frames_run() - dropped;
+    EXPECT_FALSE(game.candy(1).sent_by(Item::bottle));
+    game.step(200);
+    EXPECT_EQ(game.global().playerwon, bottle);
+    EXPECT_EQ(game.saved_count(Item::golden_candy) + game.saved_count(Item::bottle), bottle ? 2 : 3);
+  }
+  EXPECT_EQ(frames_to_eat[1], frames_to_eat[0]);
+}
+
 TEST(Items, ABottleWinsAnyBoardForNoScoreAndTheProgressIsKept) {
   WithTray game{"C1 .. T1 B1 == () A2\nC2G1 () () () ()\n.. T1 .. == .. A1 C3 A3"};
   game.drag(1, "R");
