@@ -34,7 +34,7 @@ void ItemIcon::on_press() {
 void ItemIcon::on_global_release() {
   raise_row(true);
   if (!grabbed) return;
-  const Outcome outcome = global.playerwon ? Outcome::refused_silently : drop();
+  const Outcome outcome = no_item_taken_now(global) ? Outcome::refused_silently : drop();
   if (outcome == Outcome::used) {
     SavedNumber& count = kind.count(global);
     count -= 1;

@@ -11,8 +11,8 @@ class ItemIcon : public GameObject {
   const ItemKind& kind;
 
  protected:
-  /// A target that an item already serves is no target: the icon goes back silently, and so it does once the
-  /// level is won.
+  /// A target that an item already serves is no target: the icon goes back silently, and so it does whenever
+  /// no item is taken.
   enum class Outcome { used, refused, refused_silently };
 
   explicit ItemIcon(Item item);

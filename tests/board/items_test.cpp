@@ -136,6 +136,27 @@ TEST(Items, NoneIsTakenOnceTheLevelIsWon) {
   }
 }
 
+/// The restart's wipe is coming down, and what an item brought would go with the level: the bag stays shut.
+TEST(Items, NoneIsTakenOnceARestartIsAsked) {
+  const std::pair<Item, Cell> cases[] = {{Item::clippers, {1, 1}},
+                                         {Item::bomb, {0, 1}},
+                                         {Item::golden_candy, {7, 0}},
+                                         {Item::bottle, {4, 5}},
+                                         {Item::bridge, {3, 3}}};
+  for (const auto& [item, cell] : cases) {
+    WithTray game{"C1 .. .. .. .. .. .. A1\n() %%\nC2 .. .. .. .. .. .. A2"};
+    game.tap("Restart_button");
+    const int opened = game.times_heard(Sound::tray_open);
+    game.tap("bagpack_obj");
+    if (game.count(kind_of(item).icon_type) > 0) game.use(item, cell);
+    EXPECT_EQ(game.times_heard(Sound::tray_open), opened) << kind_of(item).word;
+    game.step(40);
+    EXPECT_EQ(game.saved_count(item), 2) << kind_of(item).word;
+    EXPECT_FALSE(game.global().playerwon) << kind_of(item).word;
+    EXPECT_EQ(game.count("obj_rock") + game.count("obj_Blok2"), 2) << kind_of(item).word << ": restarted";
+  }
+}
+
 /// An icon dropped on nothing flies back, and lands on its right-hand neighbour, which has slid into its slot
 /// while it was away. A press there takes only the icon that the player sees on top.
 TEST(Items, APressTakesOnlyTheIconOnTopWhereTwoLie) {
