@@ -7,6 +7,7 @@
 #include "board/bridge.h"
 #include "board/cage.h"
 #include "board/item_icon.h"
+#include "board/obstacle.h"
 #include "board/trail_cell.h"
 #include "board/tunnel.h"
 #include "levelflow/overlay_drawer.h"
@@ -39,6 +40,47 @@ std::vector<double> item_counts(Globals& global) {
   counts.reserve(kItemKinds.size());
   for (const ItemKind& kind : kItemKinds) counts.push_back(kind.count(global));
   return counts;
+}
+
+/// What the items have done in a level so far, so that an item spent for nothing shows.
+struct ItemWork {
+  std::vector<double> counts;
+  /// For each kind, in the tray's order, what grows as it acts: the bushes and the stones that are ordered
+  /// away (counted down), the candies that golden candies and the bottle have sent, the bridges placed.
+  std::array<int, kItemKinds.size()> done{};
+  bool sent_twice = false;  ///< Both a golden candy and the bottle have sent one candy.
+  bool closed = false;      ///< A tutorial holds the candies, the level is won, or its restart is under way.
+};
+
+ItemWork item_work(Game& game) {
+  ItemWork work{.counts = item_counts(game.global)};
+  auto& [bushes, stones, golden, bottle, bridges] = work.done;
+  for (const Obstacle& obstacle : game.all<Obstacle>()) {
+    if (obstacle.teddybeer) continue;
+    bushes -= obstacle.isbush ? 1 : 0;
+    stones -= obstacle.isastone ? 1 : 0;
+  }
+  for (const Candy& candy : game.all<Candy>()) {
+    golden += candy.sent_by(Item::golden_candy) ? 1 : 0;
+    bottle += candy.sent_by(Item::bottle) ? 1 : 0;
+    work.sent_twice |= candy.sent_by(Item::golden_candy) && candy.sent_by(Item::bottle);
+  }
+  bridges = static_cast<int>(game.all("obj_Bridge_item").size());
+  work.closed = game.global.tut || game.global.playerwon || !game.all("obj_Blok2").empty();
+  return work;
+}
+
+/// One drag spends at most one item, and that one removes, feeds or builds something that lasts.
+void check_item_work(const ItemWork& before, const ItemWork& after) {
+  require(!after.sent_twice, "a candy is sent twice");
+  double spent = 0;
+  for (std::size_t kind = 0; kind < kItemKinds.size(); ++kind) {
+    if (after.counts[kind] >= before.counts[kind]) continue;
+    spent += before.counts[kind] - after.counts[kind];
+    require(!before.closed, "an item is spent where it can bring nothing that lasts");
+    require(after.done[kind] > before.done[kind], "an item is spent and does nothing");
+  }
+  require(spent <= 1, "one drag spends two items");
 }
 
 std::vector<Point> buttons_of(const Game& game) {
@@ -215,12 +257,14 @@ void Monkey::step(int frames) {
     const Before before{game.first<Candy>() != nullptr ? *game.first<Candy>() : Handle<Candy>{},
                         game.global.pause, item_counts(game.global), buttons_of(game)};
     const bool in_a_level = static_cast<bool>(before.candy);
+    const ItemWork work = item_work(game);
     player_.step();
     ++frames_;
     idle_frames_ = game.input.finger().down ? 0 : idle_frames_ + 1;
     check();
     if (in_a_level) check_items(before);
     if (!before.candy) continue;
+    check_item_work(work, item_work(game));
     check_pause(before);
     check_buttons(before);
     if (!leaving_ && random_.index(kOneFrameInToLeave) == 0) leave_impatiently();
