@@ -79,7 +79,7 @@ struct Globals {
   bool blackwin = false;  ///< The won level is dimmed.
   bool newrecord = false;
   double extrascore = 0;    ///< The candy that the win has earned.
-  bool restarting = false;  ///< The restart has been asked for, and the level is to start again.
+  bool restarting = false;  ///< The restart has been asked for.
 
   // A group room.
   std::string leveltarget;  ///< The name of the selected level's room, or "".
