@@ -39,8 +39,8 @@ void place_pieces(World& world, std::vector<Piece> pieces) {
   static_cast<GameWorld&>(world).global.colour_taken = {};
 }
 
-/// The pause menu lies over the board, and an item icon over one that it has landed on.
-bool covered(const Instance& instance) { return under_pause_menu(instance) || under_another_icon(instance); }
+/// The pause menu lies over the board, and an item icon over what it passes or lands on.
+bool covered(const Instance& instance) { return under_pause_menu(instance) || under_an_icon(instance); }
 
 void fill(World& world, const Level& level) {
   place_pieces(world, level.pieces);

@@ -88,12 +88,11 @@ void ItemIcon::raise_row(bool up) {
   for (bagpack_obj& bag : world.all<bagpack_obj>()) bag.isup = up;
 }
 
-bool under_another_icon(const Instance& instance) {
+bool under_an_icon(const Instance& instance) {
   const World& world = instance.world;
-  return dynamic_cast<const ItemIcon*>(&instance) != nullptr &&
-         world.find<ItemIcon>([&](const ItemIcon& other) {
-           return other.bounds().contains(world.pointer()) && world.drawn_over(other, instance);
-         }) != nullptr;
+  return world.find<ItemIcon>([&](const ItemIcon& icon) {
+    return !icon.held() && icon.bounds().contains(world.pointer()) && world.drawn_over(icon, instance);
+  }) != nullptr;
 }
 
 }  // namespace quibbins

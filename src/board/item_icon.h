@@ -10,6 +10,8 @@ class ItemIcon : public GameObject {
  public:
   const ItemKind& kind;
 
+  bool held() const { return grabbed; }
+
  protected:
   /// A target that an item already serves is no target: the icon goes back silently, and so it does whenever
   /// no item is taken.
@@ -47,8 +49,8 @@ class ItemIcon : public GameObject {
   bool rendered = false;  ///< It has grown in.
 };
 
-/// Whether another icon lies over this instance where the finger is, so that a press takes only the one on
-/// top.
-bool under_another_icon(const Instance& instance);
+/// Whether an icon lies over this instance where the finger is: a press takes only what is on top. One that
+/// is held lies over nothing, so that it is let go over what is under it.
+bool under_an_icon(const Instance& instance);
 
 }  // namespace quibbins

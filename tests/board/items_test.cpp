@@ -158,8 +158,9 @@ TEST(Items, NoneIsTakenOnceARestartIsAsked) {
 }
 
 /// An icon dropped on nothing flies back, and lands on its right-hand neighbour, which has slid into its slot
-/// while it was away. A press there takes only the icon that the player sees on top.
-TEST(Items, APressTakesOnlyTheIconOnTopWhereTwoLie) {
+/// while it was away. A press there takes only the icon that the player sees on top; and one that is flying
+/// back over a candy on the bottom row takes the icon alone.
+TEST(Items, APressTakesOnlyWhatIsOnTopWhereAnIconLies) {
   for (const Item item : {Item::clippers, Item::bomb, Item::golden_candy, Item::bottle}) {
     WithTray game{"C1 .. .. .. .. .. .. A1\n..\nC2 %% () .. .. .. .. A2"};
     const auto& dropped = dynamic_cast<const ItemIcon&>(game.the(kind_of(item).icon_type));
@@ -192,6 +193,18 @@ TEST(Items, APressTakesOnlyTheIconOnTopWhereTwoLie) {
     for (const ItemKind& kind : kItemKinds) spent += 2 - kind.count(game.global());
     EXPECT_LE(spent, 1) << dropped.kind.word;
   }
+
+  WithTray game{"C1 .. .. .. .. .. .. A1\n..\n..\n..\n..\n..\n..\n..\n..\n.. .. .. C2 .. .. .. A2"};
+  Instance& golden = game.the("golden_candy_obj");
+  const Point slot = golden.position();
+  game.press(slot);
+  game.move(slot + Point{150, -225});
+  game.release();
+  ASSERT_TRUE(game.candy(2).bounds().contains(golden.position()));
+  game.press(golden.position());
+  game.move(centre_of({7, 0}));
+  EXPECT_FALSE(game.candy(2).clicked);
+  EXPECT_EQ(golden.position(), game.game().pointer());
 }
 
 /// It leaves alone the candy that a golden candy is bringing, which comes as soon as it would without it.
