@@ -181,13 +181,17 @@ void Monkey::use_an_item() {
   const ItemKind& kind = random_.pick(kItemKinds);
   const Instance* item = any(player_.room() == kShopRoom ? kind.shop_type : kind.icon_type);
   if (item == nullptr) return;
+  // Now and then it takes the item again as it flies back, or as it lands.
   const Point slot = item->position();
-  now_and_then_back(20);
-  press(slot);
-  move(centre_of({random_.index(kColumns), random_.index(kRows)}));
-  now_and_then_back(20);
-  step();
-  release();
+  for (int tries = random_.pick({1, 1, 2}); tries > 0; --tries) {
+    now_and_then_back(20);
+    press(slot);
+    move(centre_of({random_.index(kColumns), random_.index(kRows)}));
+    now_and_then_back(20);
+    step();
+    release();
+    if (tries > 1) step(random_.index(3));
+  }
 }
 
 void Monkey::now_and_then_back(int one_in) {
