@@ -72,15 +72,15 @@ ItemWork item_work(Game& game) {
 
 /// One drag spends at most one item, and that one removes, feeds or builds something that lasts.
 void check_item_work(const ItemWork& before, const ItemWork& after) {
-  require(!after.sent_twice, "a candy is sent twice");
   double spent = 0;
   for (std::size_t kind = 0; kind < kItemKinds.size(); ++kind) {
     if (after.counts[kind] >= before.counts[kind]) continue;
     spent += before.counts[kind] - after.counts[kind];
+    require(spent <= 1, "one drag spends two items");
     require(!before.closed, "an item is spent where it can bring nothing that lasts");
     require(after.done[kind] > before.done[kind], "an item is spent and does nothing");
   }
-  require(spent <= 1, "one drag spends two items");
+  require(!after.sent_twice, "a candy is sent twice");
 }
 
 std::vector<Point> buttons_of(const Game& game) {
