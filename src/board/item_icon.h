@@ -10,6 +10,7 @@ class ItemIcon : public GameObject {
  public:
   const ItemKind& kind;
 
+  /// The finger holds it.
   bool held() const { return grabbed; }
 
  protected:

@@ -1,5 +1,6 @@
 #include "headless/monkey.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <stdexcept>
