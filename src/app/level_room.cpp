@@ -4,6 +4,7 @@
 #include "app/lands.h"
 #include "app/room_contents.h"
 #include "board/grid.h"
+#include "board/item_icon.h"
 #include "levelflow/pause_menu.h"
 
 namespace quibbins {
@@ -38,6 +39,9 @@ void place_pieces(World& world, std::vector<Piece> pieces) {
   static_cast<GameWorld&>(world).global.colour_taken = {};
 }
 
+/// The pause menu lies over the board, and an item icon over what it passes or lands on.
+bool covered(const Instance& instance) { return under_pause_menu(instance) || under_an_icon(instance); }
+
 void fill(World& world, const Level& level) {
   place_pieces(world, level.pieces);
   for (const char* control : {"bagpack_obj", "Pause_button", "Restart_button", "obj_game_init"}) {
@@ -52,7 +56,7 @@ Room level_room(int number, const LevelLibrary& levels) {
   return {.name = level_room_name(number),
           .fill = [number, &levels](World& world) { fill(world, levels.level(number)); },
           .backdrop = land_of(Group::of_level(number)).level_backdrop,
-          .covers = under_pause_menu};
+          .covers = covered};
 }
 
 }  // namespace quibbins

@@ -54,7 +54,8 @@ class active_effect final : public GameObject {
   }
 };
 
-/// The bottle's cloud. It draws in every candy that is still to be eaten, and bounces as each goes in.
+/// The bottle's cloud. It draws in every candy that is still to be eaten and that no golden candy is
+/// bringing, and bounces as each goes in.
 class bottle_active_obj final : public GameObject {
   enum { kDissolve, kEndSquash };
   static constexpr Scale kRestScale{0.4, 0.5};
@@ -68,7 +69,7 @@ class bottle_active_obj final : public GameObject {
     alarm[kDissolve] = kFramesBeforeDissolving;
 
     for (const Animal& animal : world.all<Animal>()) {
-      if (!animal.hasEaten) animal.targetcandy.fly_into(*this);
+      if (animal.awaits_its_candy()) animal.targetcandy.fly_into(*this);
     }
     world.destroy_all<bagpack_obj>();
     world.create<active_effect>(position());

@@ -34,7 +34,7 @@ void ItemIcon::on_press() {
 void ItemIcon::on_global_release() {
   raise_row(true);
   if (!grabbed) return;
-  const Outcome outcome = global.playerwon ? Outcome::refused_silently : drop();
+  const Outcome outcome = no_item_taken_now(global) ? Outcome::refused_silently : drop();
   if (outcome == Outcome::used) {
     SavedNumber& count = kind.count(global);
     count -= 1;
@@ -86,6 +86,13 @@ void ItemIcon::remove_touched_marker() {
 
 void ItemIcon::raise_row(bool up) {
   for (bagpack_obj& bag : world.all<bagpack_obj>()) bag.isup = up;
+}
+
+bool under_an_icon(const Instance& instance) {
+  const World& world = instance.world;
+  return world.find<ItemIcon>([&](const ItemIcon& icon) {
+    return !icon.held() && icon.bounds().contains(world.pointer()) && world.drawn_over(icon, instance);
+  }) != nullptr;
 }
 
 }  // namespace quibbins

@@ -10,9 +10,12 @@ class ItemIcon : public GameObject {
  public:
   const ItemKind& kind;
 
+  /// The finger holds it.
+  bool held() const { return grabbed; }
+
  protected:
-  /// A target that an item already serves is no target: the icon goes back silently, and so it does once the
-  /// level is won.
+  /// A target that an item already serves is no target: the icon goes back silently, and so it does whenever
+  /// no item is taken.
   enum class Outcome { used, refused, refused_silently };
 
   explicit ItemIcon(Item item);
@@ -46,5 +49,9 @@ class ItemIcon : public GameObject {
   bool goback = false;    ///< It is flying back to its slot.
   bool rendered = false;  ///< It has grown in.
 };
+
+/// Whether an icon lies over this instance where the finger is: a press takes only what is on top. One that
+/// is held lies over nothing, so that it is let go over what is under it.
+bool under_an_icon(const Instance& instance);
 
 }  // namespace quibbins

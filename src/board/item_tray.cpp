@@ -62,10 +62,8 @@ void bagpack_obj::on_global_press() {
   if (world.pointer().y < kClosesAbove) close();
 }
 
-/// Not while a tutorial shows: it keeps the candies still, and one sent by an item could not reach its
-/// animal.
 void bagpack_obj::on_release() {
-  if (global.tut) return;
+  if (no_item_taken_now(global)) return;
   play_effect(clicked ? Sound::tray_close : Sound::tray_open);
   clicked ? close() : open();
 }

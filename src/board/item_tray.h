@@ -34,4 +34,11 @@ class bagpack_obj final : public GameObject {
   bool clicked = false;  ///< The tray is open.
 };
 
+/// The bag does not open, and a release takes no item, while a tutorial holds the candies, once the level is
+/// won, or once its restart is asked: what an item brought could not come, or would be wiped away. Every
+/// other way out of a level goes through the pause menu, which puts the tray away.
+inline bool no_item_taken_now(const Globals& global) {
+  return global.tut || global.playerwon || global.restarting;
+}
+
 }  // namespace quibbins

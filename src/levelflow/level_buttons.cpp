@@ -118,6 +118,7 @@ class Restart_button final : public LevelExit {
  private:
   void on_tap() override {
     alarm[0] = 20;
+    global.restarting = true;
     kRestartWipe.cover(world);
     shape = Shape::none();
     for (Pause_button& button : world.all<Pause_button>()) button.deactivate();
@@ -130,10 +131,10 @@ class Restart_button final : public LevelExit {
     shrink_while_paused();
   }
 
-  /// An item may have been used while the wipe came down: the restart is held until its candy is eaten, and a
-  /// win that this brings calls the restart off in its first step.
+  /// No item is taken under the wipe, but a candy may still be led home: a win calls the restart off in its
+  /// first step.
   void on_alarm(int /*which*/) override {
-    if (waits() || global.playerwon) {
+    if (global.playerwon) {
       alarm[0] = 1;
     } else {
       world.restart_room();

@@ -39,7 +39,7 @@ class obj_game_init final : public GameObject {
     global.bonuscounting = global.scorefly = global.nopointsawarded = false;
     global.grid = global.grid2 = global.mouseistapped = global.pause = false;
     global.itemy = bagpack_obj::kFirstRow;
-    global.playerwon = global.newrecord = false;
+    global.playerwon = global.newrecord = global.restarting = false;
     global.extrascore = 0;
   }
 

@@ -174,6 +174,14 @@ bool World::uppermost_under_finger(const Instance& instance) const {
          }) == nullptr;
 }
 
+bool World::drawn_over(const Instance& front, const Instance& back) const {
+  if (front.depth != back.depth) return front.depth < back.depth;
+  const auto place = [this](const Instance& one) {
+    return std::ranges::find(instances_, &one, &std::shared_ptr<Instance>::get);
+  };
+  return place(front) > place(back);
+}
+
 void World::end_touch() {
   if (!input.finger().down) return;
   input.drop_touch();

@@ -67,6 +67,8 @@ class World : public Population {
   bool pointer_in(const Box& in_view) const { return in_view.contains(pointer() - view.corner()); }
   /// Whether no other instance under the finger is in front of this one.
   bool uppermost_under_finger(const Instance& instance) const;
+  /// Whether one is drawn over the other: it is nearer, or as near and younger.
+  bool drawn_over(const Instance& front, const Instance& back) const;
   /// For a menu or a dialog that opens: the finger leaves whatever it is on and is lifted, tapping nothing.
   void end_touch();
 

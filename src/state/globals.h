@@ -78,7 +78,8 @@ struct Globals {
   bool playerwon = false;
   bool blackwin = false;  ///< The won level is dimmed.
   bool newrecord = false;
-  double extrascore = 0;  ///< The candy that the win has earned.
+  double extrascore = 0;    ///< The candy that the win has earned.
+  bool restarting = false;  ///< The restart has been asked for.
 
   // A group room.
   std::string leveltarget;  ///< The name of the selected level's room, or "".

@@ -173,6 +173,7 @@ TEST(StillFinger, OnACandyKeepsTheLevelsButtonsInTheirPlacesOnTheScreen) {
   }
 }
 
+/// The zoom button still works under the restart's wipe; the bag stays shut there, and the view with it.
 TEST(Wipes, CoverTheScreenWhileTheViewWidens) {
   for (const char* widens : {"Vergroot_button", "bagpack_obj"}) {
     OnBoard game{"C1 .. A1"};
@@ -180,7 +181,7 @@ TEST(Wipes, CoverTheScreenWhileTheViewWidens) {
     game.tap("Restart_button");
     game.tap(widens);
     game.step(16);
-    EXPECT_LT(game.game().view.x, 10);
+    EXPECT_EQ(game.game().view.x < 10, widens == std::string_view{"Vergroot_button"}) << widens;
     EXPECT_EQ(game.the("obj_Blok2").position(), game.game().view.corner()) << widens;
   }
 }

@@ -1,3 +1,4 @@
+#include "board/item_icon.h"
 #include "support/with_tray.h"
 
 namespace quibbins {
@@ -133,6 +134,95 @@ TEST(Items, NoneIsTakenOnceTheLevelIsWon) {
         << kind_of(item).word;
     EXPECT_FALSE(game.global().nopointsawarded) << kind_of(item).word;
   }
+}
+
+/// The restart's wipe is coming down, and what an item brought would go with the level: the bag stays shut.
+TEST(Items, NoneIsTakenOnceARestartIsAsked) {
+  const std::pair<Item, Cell> cases[] = {{Item::clippers, {1, 1}},
+                                         {Item::bomb, {0, 1}},
+                                         {Item::golden_candy, {7, 0}},
+                                         {Item::bottle, {4, 5}},
+                                         {Item::bridge, {3, 3}}};
+  for (const auto& [item, cell] : cases) {
+    WithTray game{"C1 .. .. .. .. .. .. A1\n() %%\nC2 .. .. .. .. .. .. A2"};
+    game.tap("Restart_button");
+    const int opened = game.times_heard(Sound::tray_open);
+    game.tap("bagpack_obj");
+    if (game.count(kind_of(item).icon_type) > 0) game.use(item, cell);
+    EXPECT_EQ(game.times_heard(Sound::tray_open), opened) << kind_of(item).word;
+    game.step(40);
+    EXPECT_EQ(game.saved_count(item), 2) << kind_of(item).word;
+    EXPECT_FALSE(game.global().playerwon) << kind_of(item).word;
+    EXPECT_EQ(game.count("obj_rock") + game.count("obj_Blok2"), 2) << kind_of(item).word << ": restarted";
+  }
+}
+
+/// An icon dropped on nothing flies back, and lands on its right-hand neighbour, which has slid into its slot
+/// while it was away. A press there takes only the icon that the player sees on top; and one that is flying
+/// back over a candy on the bottom row takes the icon alone.
+TEST(Items, APressTakesOnlyWhatIsOnTopWhereAnIconLies) {
+  for (const Item item : {Item::clippers, Item::bomb, Item::golden_candy, Item::bottle}) {
+    WithTray game{"C1 .. .. .. .. .. .. A1\n..\nC2 %% () .. .. .. .. A2"};
+    const auto& dropped = dynamic_cast<const ItemIcon&>(game.the(kind_of(item).icon_type));
+    const auto& neighbour = dynamic_cast<const ItemIcon&>(
+        game.the(kind_of(static_cast<Item>(static_cast<int>(item) + 1)).icon_type));
+    const Point slot = dropped.position();
+    game.press(slot);
+    game.step();
+    game.move(slot + Point{190, -175});
+    game.step(3);
+    game.release();
+    const auto apart = [&] { return distance(dropped.position(), neighbour.position()); };
+    for (int frame = 0; frame < 30 && apart() > 1; ++frame) game.step();
+    ASSERT_LT(apart(), 1) << dropped.kind.word;
+
+    Sprite on_top = Sprite::none;
+    for (const Canvas::Mark& mark : game.game().canvas().marks()) {
+      const auto* picture = std::get_if<Canvas::SpriteMark>(&mark);
+      if (picture != nullptr && distance(picture->at, dropped.position()) < 1) on_top = picture->sprite;
+    }
+    game.press(dropped.position());
+    game.move(centre_of({7, 0}));
+    game.step();
+    const auto follows = [&](const Instance& icon) { return icon.position() == game.game().pointer(); };
+    EXPECT_NE(follows(dropped), follows(neighbour)) << dropped.kind.word << ": one of them, not both";
+    EXPECT_EQ((follows(dropped) ? dropped : neighbour).kind.picture, on_top) << dropped.kind.word;
+
+    game.release();
+    double spent = 0;
+    for (const ItemKind& kind : kItemKinds) spent += 2 - kind.count(game.global());
+    EXPECT_LE(spent, 1) << dropped.kind.word;
+  }
+
+  WithTray game{"C1 .. .. .. .. .. .. A1\n..\n..\n..\n..\n..\n..\n..\n..\n.. .. .. C2 .. .. .. A2"};
+  Instance& golden = game.the("golden_candy_obj");
+  const Point slot = golden.position();
+  game.press(slot);
+  game.move(slot + Point{150, -225});
+  game.release();
+  ASSERT_TRUE(game.candy(2).bounds().contains(golden.position()));
+  game.press(golden.position());
+  game.move(centre_of({7, 0}));
+  EXPECT_FALSE(game.candy(2).clicked);
+  EXPECT_EQ(golden.position(), game.game().pointer());
+}
+
+/// It leaves alone the candy that a golden candy is bringing, which comes as soon as it would without it.
+TEST(Items, TheBottleSendsEveryCandyButOneThatAGoldenCandyIsBringing) {
+  long frames_to_eat[2] = {};
+  for (const bool bottle : {false, true}) {
+    WithTray game{"C1 .. .. .. .. .. .. A1\nC2 .. A2"};
+    game.use(Item::golden_candy, {7, 0});
+    const long dropped = game.game().frames_run();
+    if (bottle) game.use(Item::bottle, {3, 4});
+    while (!game.candy(1).eaten && game.game().frames_run() < 300) game.step();
+    frames_to_eat[bottle] = game.game().frames_run() - dropped;
+    EXPECT_FALSE(game.candy(1).sent_by(Item::bottle));
+    game.step(200);
+    EXPECT_EQ(game.global().playerwon, bottle);
+    EXPECT_EQ(game.saved_count(Item::golden_candy) + game.saved_count(Item::bottle), bottle ? 2 : 3);
+  }
+  EXPECT_EQ(frames_to_eat[1], frames_to_eat[0]);
 }
 
 TEST(Items, ABottleWinsAnyBoardForNoScoreAndTheProgressIsKept) {

@@ -149,41 +149,5 @@ TEST(AnItemOnItsWay, CannotBeSentWhileATutorialHoldsTheCandies) {
   }
 }
 
-TEST(AnItemOnItsWay, HoldsARestartThatWasUnderWayAndAWinCallsItOff) {
-  WithTray game{"C1 .. .. .. .. .. .. A1\n..\n..\n.. .. .. .. .. .. .. A2\nC2"};
-  // The tray is opened again behind the wipe, in the restart's 20 frames.
-  game.tap("bagpack_obj");
-  game.step(10);
-  game.tap("Restart_button");
-  game.tap("bagpack_obj");
-  game.use(Item::bottle, {3, 4});
-  ASSERT_EQ(game.count("obj_Blok2"), 252) << "the restart is still under way";
-  until_delivered(game);
-  game.step(20);
-  EXPECT_TRUE(game.global().playerwon);
-  EXPECT_EQ(game.count("obj_Blok2"), 0);
-  game.relaunch();
-  EXPECT_EQ(game.global().bottle_items, 1);
-  EXPECT_EQ(game.global().gamelvlprogress, 2);
-}
-
-TEST(AnItemOnItsWay, HoldsARestartThatWasUnderWayUntilItsCandyIsEaten) {
-  WithTray game{"C1 .. .. .. .. .. .. A1\nC2 .. A2"};
-  game.tap("bagpack_obj");
-  game.step(10);
-  game.tap("Restart_button");
-  game.tap("bagpack_obj");
-  game.use(Item::golden_candy, {7, 0});
-  ASSERT_EQ(game.count("obj_Blok2"), 252);
-  bool eaten = false;
-  while (game.count("obj_Blok2") > 0 && game.game().frames_run() < 200) {
-    eaten = game.candy(1).eaten;
-    game.step();
-  }
-  EXPECT_TRUE(eaten) << "in the last frame before the restart";
-  EXPECT_FALSE(game.candy(1).eaten) << "the level has started again";
-  EXPECT_EQ(game.saved_count(Item::golden_candy), 1);
-}
-
 }  // namespace
 }  // namespace quibbins

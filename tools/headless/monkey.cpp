@@ -1,5 +1,6 @@
 #include "headless/monkey.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include "board/bridge.h"
 #include "board/cage.h"
 #include "board/item_icon.h"
+#include "board/obstacle.h"
 #include "board/trail_cell.h"
 #include "board/tunnel.h"
 #include "levelflow/overlay_drawer.h"
@@ -39,6 +41,47 @@ std::vector<double> item_counts(Globals& global) {
   counts.reserve(kItemKinds.size());
   for (const ItemKind& kind : kItemKinds) counts.push_back(kind.count(global));
   return counts;
+}
+
+/// What the items have done in a level so far, so that an item spent for nothing shows.
+struct ItemWork {
+  std::vector<double> counts;
+  /// For each kind, in the tray's order, what grows as it acts: the bushes and the stones that are ordered
+  /// away (counted down), the candies that golden candies and the bottle have sent, the bridges placed.
+  std::array<int, kItemKinds.size()> done{};
+  bool sent_twice = false;  ///< Both a golden candy and the bottle have sent one candy.
+  bool closed = false;      ///< A tutorial holds the candies, the level is won, or its restart is under way.
+};
+
+ItemWork item_work(Game& game) {
+  ItemWork work{.counts = item_counts(game.global)};
+  auto& [bushes, stones, golden, bottle, bridges] = work.done;
+  for (const Obstacle& obstacle : game.all<Obstacle>()) {
+    if (obstacle.teddybeer) continue;
+    bushes -= obstacle.isbush ? 1 : 0;
+    stones -= obstacle.isastone ? 1 : 0;
+  }
+  for (const Candy& candy : game.all<Candy>()) {
+    golden += candy.sent_by(Item::golden_candy) ? 1 : 0;
+    bottle += candy.sent_by(Item::bottle) ? 1 : 0;
+    work.sent_twice |= candy.sent_by(Item::golden_candy) && candy.sent_by(Item::bottle);
+  }
+  bridges = static_cast<int>(game.all("obj_Bridge_item").size());
+  work.closed = game.global.tut || game.global.playerwon || !game.all("obj_Blok2").empty();
+  return work;
+}
+
+/// One drag spends at most one item, and that one removes, feeds or builds something that lasts.
+void check_item_work(const ItemWork& before, const ItemWork& after) {
+  double spent = 0;
+  for (std::size_t kind = 0; kind < kItemKinds.size(); ++kind) {
+    if (after.counts[kind] >= before.counts[kind]) continue;
+    spent += before.counts[kind] - after.counts[kind];
+    require(spent <= 1, "one drag spends two items");
+    require(!before.closed, "an item is spent where it can bring nothing that lasts");
+    require(after.done[kind] > before.done[kind], "an item is spent and does nothing");
+  }
+  require(!after.sent_twice, "a candy is sent twice");
 }
 
 std::vector<Point> buttons_of(const Game& game) {
@@ -139,13 +182,17 @@ void Monkey::use_an_item() {
   const ItemKind& kind = random_.pick(kItemKinds);
   const Instance* item = any(player_.room() == kShopRoom ? kind.shop_type : kind.icon_type);
   if (item == nullptr) return;
+  // Now and then it takes the item again as it flies back, or as it lands.
   const Point slot = item->position();
-  now_and_then_back(20);
-  press(slot);
-  move(centre_of({random_.index(kColumns), random_.index(kRows)}));
-  now_and_then_back(20);
-  step();
-  release();
+  for (int tries = random_.pick({1, 1, 2}); tries > 0; --tries) {
+    now_and_then_back(20);
+    press(slot);
+    move(centre_of({random_.index(kColumns), random_.index(kRows)}));
+    now_and_then_back(20);
+    step();
+    release();
+    if (tries > 1) step(random_.index(3));
+  }
 }
 
 void Monkey::now_and_then_back(int one_in) {
@@ -215,12 +262,14 @@ void Monkey::step(int frames) {
     const Before before{game.first<Candy>() != nullptr ? *game.first<Candy>() : Handle<Candy>{},
                         game.global.pause, item_counts(game.global), buttons_of(game)};
     const bool in_a_level = static_cast<bool>(before.candy);
+    const ItemWork work = item_work(game);
     player_.step();
     ++frames_;
     idle_frames_ = game.input.finger().down ? 0 : idle_frames_ + 1;
     check();
     if (in_a_level) check_items(before);
     if (!before.candy) continue;
+    check_item_work(work, item_work(game));
     check_pause(before);
     check_buttons(before);
     if (!leaving_ && random_.index(kOneFrameInToLeave) == 0) leave_impatiently();
