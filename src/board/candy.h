@@ -33,6 +33,9 @@ class Candy final : public GameObject {
   void hold_score_candies() { global.scorefly = world.input.finger().down; }
   /// Lays a trail cell where it is and goes one cell on.
   TrailCell& advance(const Direction& way);
+  /// Whether the rules have it on a cell: its own, or the cell after a run of bridges that is carrying it,
+  /// which nothing else may take before it lands there.
+  bool holds(Point place) const;
 
   void fly_to_animal();
   /// Flies into the bottle's cloud, and from there to its animal.
