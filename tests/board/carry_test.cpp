@@ -27,12 +27,28 @@ bool on_a_trail(const Player& game, int number) {
   return game.game().at<TrailCell>(game.candy(number).cell) != nullptr;
 }
 
+/// Steps candy 1 onto the bridge to its right, lets go, and waits that many frames.
+void send_across(Player& game, int wait) {
+  game.lead(1, "R");
+  game.release();
+  game.step(wait);
+}
+
+/// Opens the bag, and after that many frames drops the portable bridge on a place as quickly as a finger can.
+void drop_a_bridge(Player& game, int wait, Point place) {
+  game.tap("bagpack_obj");
+  game.step(wait);
+  game.press(game.the("portablebridge_item_obj").position());
+  game.move(place);
+  game.step();
+  game.release();
+  game.step(40);
+}
+
 TEST(ARunsExit, TakesNoQuickCandyWhileTheCarryIsOnItsWay) {
   for (int wait = 0; wait < 12; ++wait) {
     OnBoard game{"C1 == == .. .. A1\n.. .. .. C2\n.. .. .. A2"};
-    game.lead(1, "R");
-    game.release();
-    game.step(wait);
+    send_across(game, wait);
     game.drag(2, "UR");
     game.step(20);
     EXPECT_EQ(game.cell_of_candy(1), (Cell{3, 0})) << wait;
@@ -64,9 +80,7 @@ TEST(ARunsExit, SharedByTwoRunsLetsNoSecondCandyOnWhileTheFirstIsOnItsWay) {
   for (int wait = 0; wait < 20; ++wait) {
     OnBoard game{
         "C1 == == == == == .. A1\n.. .. .. .. .. .. ==\n.. .. .. .. .. .. ==\n.. .. .. .. .. .. C2 A2"};
-    game.lead(1, "R");
-    game.release();
-    game.step(wait);
+    send_across(game, wait);
     EXPECT_FALSE(game.drag(2, "U")) << wait;
     game.drag(2, "R");
     game.step(20);
@@ -79,9 +93,7 @@ TEST(ARunsExit, SharedByTwoRunsLetsNoSecondCandyOnWhileTheFirstIsOnItsWay) {
 TEST(ARunsExit, OnAMouthIsFreeAgainOnceTheCandyHasGoneThrough) {
   for (int wait = 0; wait < 12; ++wait) {
     OnBoard game{"C1 == == T1 C2\n..\n.. T1 A1\n.. A2"};
-    game.lead(1, "R");
-    game.release();
-    game.step(wait);
+    send_across(game, wait);
     EXPECT_FALSE(game.drag(2, "L")) << wait;
     game.step(20);
     EXPECT_EQ(game.cell_of_candy(1), (Cell{1, 2})) << wait;
@@ -96,15 +108,8 @@ TEST(ARunsExit, OnAMouthIsFreeAgainOnceTheCandyHasGoneThrough) {
 TEST(ARunsExit, TakesNoPortableBridgeWhileACandyRidesTheRun) {
   for (int wait = 0; wait < 20; ++wait) {
     OnBoard game{"C1 == == == == == == ..\n..\nA1", save_with({{"portableb_items", 2}})};
-    game.lead(1, "R");
-    game.release();
-    game.tap("bagpack_obj");
-    game.step(wait);
-    game.press(game.the("portablebridge_item_obj").position());
-    game.move(centre_of({7, 0}));
-    game.step();
-    game.release();
-    game.step(40);
+    send_across(game, 0);
+    drop_a_bridge(game, wait, centre_of({7, 0}));
     EXPECT_EQ(game.count("obj_Bridge_item"), 0) << wait;
     EXPECT_EQ(game.cell_of_candy(1), (Cell{7, 0})) << wait;
   }
@@ -117,13 +122,7 @@ TEST(ARunsExit, InLevel120TakesNoPortableBridgeThatWouldLandACandyOnAnotherAnima
     game.step(60);
     game.lead(3, "RRRRUL");
     game.release();
-    game.tap("bagpack_obj");
-    game.step(wait);
-    game.press(game.the("portablebridge_item_obj").position());
-    game.move(Point{240, 1080});
-    game.step();
-    game.release();
-    game.step(40);
+    drop_a_bridge(game, wait, centre_of({1, 4}));
     EXPECT_EQ(game.count("obj_Bridge_item"), 0) << wait;
     EXPECT_EQ(game.cell_of_candy(3), (Cell{1, 4})) << wait;
   }
