@@ -132,8 +132,7 @@ void Candy::burst() {
 
 bool other_candy_on(Point cell, const Candy& asker) {
   return asker.world.find<Candy>([&](const Candy& other) {
-    return &other != &asker &&
-           (other.bounds().overlaps(asker.bounds_at(cell)) || (other.cell == cell && !other.flying()));
+    return &other != &asker && (other.bounds().overlaps(asker.bounds_at(cell)) || other.holds(cell));
   }) != nullptr;
 }
 

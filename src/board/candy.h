@@ -33,6 +33,9 @@ class Candy final : public GameObject {
   void hold_score_candies() { global.scorefly = world.input.finger().down; }
   /// Lays a trail cell where it is and goes one cell on.
   TrailCell& advance(const Direction& way);
+  /// Whether the rules have it on a cell: its own, or, while a run of bridges carries it, the cell after the
+  /// run, which nothing else may take before it lands there. In flight it holds none.
+  bool holds(Point place) const;
 
   void fly_to_animal();
   /// Flies into the bottle's cloud, and from there to its animal.

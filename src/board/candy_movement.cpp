@@ -76,6 +76,15 @@ bool Candy::bridge_run_has_no_exit(const Direction& way) const {
   return false;
 }
 
+bool Candy::holds(Point place) const {
+  if (flying()) return false;
+  Point landing = cell;
+  for (const Direction* way = direction_at(old_angle); way != nullptr && is_bridge(world, landing);) {
+    landing = way->next(landing);
+  }
+  return place == cell || place == landing;
+}
+
 /// A trail on a mouth lets a candy in.
 bool Candy::trail_closes(Point place) const {
   return world.at<TrailCell>(place) != nullptr && world.at<Mouth>(place) == nullptr;

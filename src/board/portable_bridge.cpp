@@ -31,10 +31,15 @@ class portablebridge_companion final : public GameObject {
     if (std::abs(icon->y - nearest.y) < kCellSize / 2 && icon->y > 420 && icon->y < 1860) y = nearest.y;
 
     const bool on_a_cell = on_board(position()) && position() == centre_of(cell_at(position()));
-    onplaatsbaar = !on_a_cell || is_bridge(world, position()) ||
+    onplaatsbaar = !on_a_cell || is_bridge(world, position()) || held_by_a_candy() ||
                    holds_any<Candy, Animal, TrailCell, Mouth, Obstacle, CageButton>();
     sprite = onplaatsbaar ? Sprite::spr_tunnel4 : Sprite::spr_tunnel3;
     alpha = on_a_cell ? 0.5 : 0;
+  }
+
+  /// A bridge there would carry the candy on, further than anything has tested.
+  bool held_by_a_candy() const {
+    return world.find<Candy>([this](const Candy& candy) { return candy.holds(position()); }) != nullptr;
   }
 
   template <class... Pieces>

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "board/animal.h"
 #include "board/bridge.h"
 #include "board/cage.h"
 #include "board/item_icon.h"
@@ -297,6 +298,8 @@ void Monkey::check_board() const {
   for (const Candy& candy : game.all<Candy>()) {
     if (candy.flying()) continue;
     require(on_board(candy.cell), "a candy is off the board");
+    const Animal* animal = game.at<Animal>(candy.cell);
+    require(animal == nullptr || animal == &candy.animal(), "a candy is on an animal not its own");
     require(under_candies.insert(cell_at(candy.cell)).second, "two candies share a cell");
   }
 
