@@ -15,8 +15,8 @@ namespace quibbins {
 
 /// An open INI file of reals. It keeps every line that it does not write, so unknown keys, comments and even
 /// damage survive, and a damaged line costs that line alone, as long as the file stays within
-/// Storage::kLargest: of a larger one it keeps the lines of its beginning, and one that would grow larger keeps
-/// its owner's keys alone. A key is found in the same time however many lines there are.
+/// Storage::kLargest: of a larger one it keeps the lines of its beginning, and one that would grow larger
+/// keeps its owner's keys alone. A key is found in the same time however many lines there are.
 class IniFile {
  public:
   /// A key in its section.
