@@ -47,7 +47,7 @@ class Bridge : public GameObject {
 
   bool is_free(Point exit, const Candy& candy) const {
     return world.at<Obstacle>(exit) == nullptr && !other_candy_on(exit, candy) &&
-           !is_occupied_mouth(world, exit);
+           !is_occupied_mouth(world, exit, candy);
   }
 
   void carry(Candy& candy, const Direction& way) {

@@ -65,7 +65,7 @@ bool Candy::closed_to_me(Point place) const {
   const Animal* animal_there = world.at<Animal>(place);
   return !on_board(place) || world.at<Obstacle>(place) != nullptr ||
          (animal_there != nullptr && animal_there != &animal()) || other_candy_on(place, *this) ||
-         is_occupied_mouth(world, place);
+         is_occupied_mouth(world, place, *this);
 }
 
 bool Candy::bridge_run_has_no_exit(const Direction& way) const {

@@ -42,16 +42,20 @@ bool Mouth::swallows(const Candy& candy) {
   return gone_in && !candy.clicked && !pair().block_holes && !pair().block_holes_golden_candy;
 }
 
-bool Mouth::occupied() {
-  // The flag follows the pictures, which lag behind a candy that has only just gone in.
-  return pair().hole_blocked || world.find<Candy>([this](const Candy& candy) {
-    return !candy.flying() && (candy.cell == position() || candy.cell == partner().position());
+bool Mouth::occupied(const Candy& asker) {
+  // The flag follows the pictures, which lag behind a candy that has only just gone in. A run of bridges that
+  // ends at either mouth holds it for the candy that it carries.
+  const auto at = [&asker](const Candy& candy, Point end) {
+    return candy.cell == end || (&candy != &asker && candy.holds(end));
+  };
+  return pair().hole_blocked || world.find<Candy>([&](const Candy& candy) {
+    return !candy.flying() && (at(candy, position()) || at(candy, partner().position()));
   }) != nullptr;
 }
 
-bool is_occupied_mouth(const World& world, Point cell) {
+bool is_occupied_mouth(const World& world, Point cell, const Candy& asker) {
   auto* mouth = world.at<Mouth>(cell);
-  return mouth != nullptr && mouth->occupied();
+  return mouth != nullptr && mouth->occupied(asker);
 }
 
 void add_tunnel_types(Registry& types) {

@@ -16,8 +16,9 @@ class Mouth final : public GameObject {
 
   /// What it shares with its partner.
   Pair& pair() { return type.number % 2 == 1 ? pair_ : partner().pair_; }
-  /// Whether a candy is at either end.
-  bool occupied();
+  /// Whether a candy is at either end, or another than the asker is on its way to one across a run of
+  /// bridges.
+  bool occupied(const Candy& asker);
 
  private:
   void on_create() override;
@@ -30,7 +31,7 @@ class Mouth final : public GameObject {
   Pair pair_;  ///< Only the odd mouth's is used.
 };
 
-/// Whether a cell is a mouth of a tunnel that has a candy at either end.
-bool is_occupied_mouth(const World& world, Point cell);
+/// Whether a cell is a mouth of a tunnel that is occupied to the asker.
+bool is_occupied_mouth(const World& world, Point cell, const Candy& asker);
 
 }  // namespace quibbins

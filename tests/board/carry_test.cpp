@@ -105,6 +105,21 @@ TEST(ARunsExit, OnAMouthIsFreeAgainOnceTheCandyHasGoneThrough) {
   }
 }
 
+TEST(ARunsExit, OnAMouthLetsNoCandyIntoTheOtherMouthWhileTheCarryIsOnItsWay) {
+  for (int wait = 0; wait < 12; ++wait) {
+    OnBoard game{"C1 == == T1 A2\n..\nC2 T1 .. A1"};
+    send_across(game, wait);
+    EXPECT_FALSE(game.drag(2, "R")) << wait;
+    game.step(20);
+    EXPECT_EQ(game.cell_of_candy(1), (Cell{1, 2})) << wait;
+    EXPECT_TRUE(game.drag(1, "RR")) << wait;
+    EXPECT_TRUE(game.drag(2, "R")) << wait;
+    game.step(20);
+    EXPECT_TRUE(game.drag(2, "R")) << wait;
+    EXPECT_TRUE(game.global().playerwon) << wait;
+  }
+}
+
 TEST(ARunsExit, TakesNoPortableBridgeWhileACandyRidesTheRun) {
   for (int wait = 0; wait < 20; ++wait) {
     OnBoard game{"C1 == == == == == == ..\n..\nA1", save_with({{"portableb_items", 2}})};
