@@ -90,33 +90,32 @@ TEST(ARunsExit, SharedByTwoRunsLetsNoSecondCandyOnWhileTheFirstIsOnItsWay) {
   }
 }
 
-TEST(ARunsExit, OnAMouthIsFreeAgainOnceTheCandyHasGoneThrough) {
-  for (int wait = 0; wait < 12; ++wait) {
-    OnBoard game{"C1 == == T1 C2\n..\n.. T1 A1\n.. A2"};
-    send_across(game, wait);
-    EXPECT_FALSE(game.drag(2, "L")) << wait;
-    game.step(20);
-    EXPECT_EQ(game.cell_of_candy(1), (Cell{1, 2})) << wait;
-    game.drag(1, "R");
-    EXPECT_TRUE(game.drag(2, "L")) << wait;
-    game.step(20);
-    game.drag(2, "D");
-    EXPECT_TRUE(game.global().playerwon) << wait;
-  }
-}
-
-TEST(ARunsExit, OnAMouthLetsNoCandyIntoTheOtherMouthWhileTheCarryIsOnItsWay) {
-  for (int wait = 0; wait < 12; ++wait) {
-    OnBoard game{"C1 == == T1 A2\n..\nC2 T1 .. A1"};
-    send_across(game, wait);
-    EXPECT_FALSE(game.drag(2, "R")) << wait;
-    game.step(20);
-    EXPECT_EQ(game.cell_of_candy(1), (Cell{1, 2})) << wait;
-    EXPECT_TRUE(game.drag(1, "RR")) << wait;
-    EXPECT_TRUE(game.drag(2, "R")) << wait;
-    game.step(20);
-    EXPECT_TRUE(game.drag(2, "R")) << wait;
-    EXPECT_TRUE(game.global().playerwon) << wait;
+/// A run that ends on a mouth holds the tunnel, at that mouth and at the other, until its candy has gone
+/// through; then the other candy goes its way and the level is won.
+TEST(ARunsExit, OnAMouthHoldsTheTunnelAtEitherMouthUntilTheCandyHasGoneThrough) {
+  struct Case {
+    const char* board;
+    const char* refused;  ///< Candy 2's move into the tunnel while candy 1 is carried.
+    std::vector<std::pair<int, const char*>> then;
+  };
+  const Case cases[] = {
+      {"C1 == == T1 C2\n..\n.. T1 A1\n.. A2", "L", {{1, "R"}, {2, "L"}, {2, "D"}}},
+      {"C1 == == T1 A2\n..\nC2 T1 .. A1", "R", {{1, "RR"}, {2, "R"}, {2, "R"}}},
+  };
+  for (const Case& one : cases) {
+    for (int wait = 0; wait < 12; ++wait) {
+      SCOPED_TRACE(testing::Message() << one.board << ", wait " << wait);
+      OnBoard game{one.board};
+      send_across(game, wait);
+      EXPECT_FALSE(game.drag(2, one.refused));
+      game.step(20);
+      EXPECT_EQ(game.cell_of_candy(1), (Cell{1, 2}));
+      for (const auto& [candy, moves] : one.then) {
+        EXPECT_TRUE(game.drag(candy, moves)) << candy << ":" << moves;
+        game.step(20);
+      }
+      EXPECT_TRUE(game.global().playerwon);
+    }
   }
 }
 
