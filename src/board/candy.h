@@ -21,8 +21,8 @@ class Candy final : public GameObject {
   bool flying() const { return flytocloud || flytocandy; }
   /// An item has sent it to its animal, and it is yet to be eaten there.
   bool on_its_way() const { return (golden_ || cloud_) && !eaten; }
-  /// Whether that item has sent it: a golden candy, or the bottle, whose cloud it flies through. It may be
-  /// both.
+  /// Whether that item has sent it: a golden candy, or the bottle, whose cloud it flies through. Never both,
+  /// since the bottle leaves alone a candy that a golden candy is bringing.
   bool sent_by(Item item) const { return item == Item::bottle ? static_cast<bool>(cloud_) : golden_; }
 
   /// Hands the cells laid since the last count to the level controller, as one move.

@@ -90,6 +90,7 @@ void ItemIcon::raise_row(bool up) {
 
 bool under_an_icon(const Instance& instance) {
   const World& world = instance.world;
+  if (bagpack_obj::on_the_board(world.pointer())) return false;
   return world.find<ItemIcon>([&](const ItemIcon& icon) {
     return !icon.held() && icon.bounds().contains(world.pointer()) && world.drawn_over(icon, instance);
   }) != nullptr;

@@ -50,8 +50,9 @@ class ItemIcon : public GameObject {
   bool rendered = false;  ///< It has grown in.
 };
 
-/// Whether an icon lies over this instance where the finger is: a press takes only what is on top. One that
-/// is held lies over nothing, so that it is let go over what is under it.
+/// Whether an icon lies over this instance where the finger is, on the tray's row: a press there takes only
+/// what is on top. One that is held lies over nothing, so that it is let go over what is under it. On the
+/// board an icon covers nothing, since the press that shuts the tray reaches the board.
 bool under_an_icon(const Instance& instance);
 
 }  // namespace quibbins

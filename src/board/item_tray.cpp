@@ -16,7 +16,6 @@ constexpr double kStripWidth = 100;
 constexpr double kSlotWidth = 150;
 constexpr double kHighRow = 1785;
 constexpr double kLowRow = 1855;
-constexpr double kClosesAbove = 1700;
 /// Wider than its picture, and wholly below the board, so that a drag that ends on the bottom row does not
 /// open it.
 constexpr Shape kBagShape = Shape::fixed({-90, -45, 230, 70});
@@ -59,7 +58,7 @@ void bagpack_obj::on_destroy() {
 }
 
 void bagpack_obj::on_global_press() {
-  if (world.pointer().y < kClosesAbove) close();
+  if (on_the_board(world.pointer())) close();
 }
 
 void bagpack_obj::on_release() {

@@ -12,6 +12,11 @@ class bagpack_obj final : public GameObject {
   /// An icon above this height has been lifted off the tray.
   static constexpr double kLiftedAbove = 1780;
 
+  /// The tray's line. A press above it is on the board: it shuts the tray, and reaches the board whatever
+  /// icon lies there.
+  static constexpr double kClosesAbove = 1700;
+  static bool on_the_board(Point finger) { return finger.y < kClosesAbove; }
+
   bool isup = false;  ///< The row rides high; it sinks while an icon is held.
 
   /// Shuts the tray without a sound, and puts away every item.

@@ -141,6 +141,8 @@ class Handle {
   // NOLINTNEXTLINE(google-explicit-constructor)
   Handle(T& instance) : owner_(instance.weak_from_this()), instance_(&instance) {}
 
+  // An owner that has not expired was set with its instance, which the analyzer cannot follow.
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
   explicit operator bool() const { return !owner_.expired() && instance_->alive(); }
   T* operator->() const { return instance_; }
   T& operator*() const { return *instance_; }

@@ -1,4 +1,5 @@
 #include "board/item_icon.h"
+#include "board/item_tray.h"
 #include "support/with_tray.h"
 
 namespace quibbins {
@@ -205,6 +206,49 @@ TEST(Items, APressTakesOnlyWhatIsOnTopWhereAnIconLies) {
   game.move(centre_of({7, 0}));
   EXPECT_FALSE(game.candy(2).clicked);
   EXPECT_EQ(golden.position(), game.game().pointer());
+}
+
+/// An icon dropped on empty ground above its slot flies back down over a column of candies. A press on it
+/// there is on the board: it shuts the tray, and picks up the candy under it, in whichever frame it comes.
+TEST(Items, APressOnTheBoardReachesTheCandyUnderAnIconThatFliesBack) {
+  const auto column_of_candies = [](const std::string& left) {
+    return "..\n..\n" + left + "C1 .. .. A1\n" + left + "C2 .. .. A2\n..\n" + left + "C3 .. .. A3\n..\n" +
+           left + "C4 .. .. A4\n" + left + "C5 .. .. A5";
+  };
+  const std::tuple<Item, int, std::string> cases[] = {
+      {Item::clippers, 0, column_of_candies("")},
+      {Item::golden_candy, 3, column_of_candies(".. .. .. ")},
+  };
+  for (const auto& [item, column, board] : cases) {
+    for (int frames = 0; frames < 5; ++frames) {
+      const std::string name =
+          std::string(kind_of(item).word) + " after " + std::to_string(frames) + " frames";
+      WithTray game{board};
+      const Instance& icon = game.the(kind_of(item).icon_type);
+      const Point slot = icon.position();
+      game.press(slot);
+      game.move({slot.x, centre_of({0, 0}).y});
+      game.step(3);
+      game.release();
+      game.step(frames);
+
+      const Point place = icon.position();
+      ASSERT_TRUE(bagpack_obj::on_the_board(place)) << name;
+      int under = 1;
+      while (under <= 5 && !game.candy(under).bounds().contains(place)) ++under;
+      ASSERT_LE(under, 5) << name << ": no candy under the icon";
+      game.press(place);
+      game.move(place + Point{kCellSize, 0});
+      game.step(3);
+      EXPECT_TRUE(game.candy(under).clicked) << name;
+      EXPECT_EQ(game.cell_of_candy(under).column, column + 1) << name;
+      game.release();
+      game.step(10);
+      EXPECT_EQ(game.count("scroll_obj"), 0) << name;
+      for (const ItemKind& kind : kItemKinds)
+        EXPECT_EQ(kind.count(game.global()), 2) << name << ", " << kind.word;
+    }
+  }
 }
 
 /// It leaves alone the candy that a golden candy is bringing, which comes as soon as it would without it.
