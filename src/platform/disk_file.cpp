@@ -85,8 +85,8 @@ class DiskFile::OpenFile {
   int descriptor_;
 };
 
-DiskFile::DiskFile(fs::path folder, Device& device, Naming naming)
-    : folder_(std::move(folder)), device_(device), naming_(std::move(naming)) {
+DiskFile::DiskFile(fs::path folder, Device& device, FileCalls calls)
+    : folder_(std::move(folder)), device_(device), calls_(std::move(calls)) {
   if (const std::optional<fs::path> path = real_file()) lock(*path);
 }
 
@@ -141,7 +141,7 @@ bool DiskFile::write(std::string_view text, Old old) {
   unlink(draft_path.c_str());
   const OpenFile draft(draft_path, O_WRONLY | O_CREAT | O_EXCL);
   if (draft.is_open() && draft.write_all(text) && draft.sync() && may_replace(*path, old) &&
-      naming_.rename(draft_path.c_str(), path->c_str()) == 0) {
+      calls_.rename(draft_path.c_str(), path->c_str()) == 0) {
     return OpenFile::sync_folder(path->parent_path());
   }
   unlink(draft_path.c_str());
@@ -159,7 +159,7 @@ DiskFile::Version DiskFile::Version::of(const struct stat& file) {
 bool DiskFile::may_replace(const fs::path& file, Old old) {
   static_assert(kLargest == 1 << 20, "the log says 1 MiB");
   struct stat found {};
-  if (stat(file.c_str(), &found) != 0) return true;
+  if (calls_.stat(file.c_str(), &found) != 0) return true;
   const bool oversized = found.st_size > static_cast<off_t>(kLargest);
   if (!oversized && old == Old::replace) return true;
   // A write that failed after keeping it has kept it already.
@@ -167,13 +167,13 @@ bool DiskFile::may_replace(const fs::path& file, Old old) {
   for (unsigned long copy = 1;; ++copy) {
     const std::string name = file.string() + ".oversized" + (copy == 1 ? "" : "." + std::to_string(copy));
     struct stat taken {};
-    if (lstat(name.c_str(), &taken) == 0) {
+    if (calls_.lstat(name.c_str(), &taken) == 0) {
       if (taken.st_dev == found.st_dev && taken.st_ino == found.st_ino) return true;
       continue;
     }
     // A second name, or a copy where a link is refused, leaves the file where it is until the new one takes
     // its place.
-    if (naming_.link(file.c_str(), name.c_str()) == 0 || (errno != EEXIST && copied(file, name, found))) {
+    if (calls_.link(file.c_str(), name.c_str()) == 0 || (errno != EEXIST && copied(file, name, found))) {
       OpenFile::sync_folder(file.parent_path());
       std::error_code unknown;
       const fs::path kept = fs::canonical(name, unknown);
@@ -198,7 +198,7 @@ bool DiskFile::copied(const fs::path& file, const std::string& name, const struc
   unlink(part.c_str());
   const OpenFile copy(part, O_WRONLY | O_CREAT | O_EXCL);
   if (copy.is_open() && copy.write_all_of(original) && copy.sync() &&
-      naming_.rename(part.c_str(), name.c_str()) == 0) {
+      calls_.rename(part.c_str(), name.c_str()) == 0) {
     copied_ = Version::of(found);
     return true;
   }

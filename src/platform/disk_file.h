@@ -12,8 +12,10 @@
 
 namespace quibbins {
 
-/// How a file gets another name. A test makes either call fail, as a file system may.
-struct Naming {
+/// How a file is looked at and gets another name. A test makes any call fail, as a file system may.
+struct FileCalls {
+  std::function<int(const char* file, struct stat* found)> stat = ::stat;
+  std::function<int(const char* file, struct stat* found)> lstat = ::lstat;
   std::function<int(const char* file, const char* name)> link = ::link;
   std::function<int(const char* file, const char* name)> rename = std::rename;
 };
@@ -26,7 +28,7 @@ class DiskFile final : public Storage {
  public:
   /// Throws while another copy of the game has the same file: each would write over the other's progress.
   /// Logs what it keeps aside, and a lock that it could not take.
-  DiskFile(std::filesystem::path folder, Device& device, Naming naming = {});
+  DiskFile(std::filesystem::path folder, Device& device, FileCalls calls = {});
   ~DiskFile() override;
 
   std::optional<std::string> read() override;
@@ -49,7 +51,7 @@ class DiskFile final : public Storage {
 
   std::filesystem::path folder_;
   Device& device_;
-  Naming naming_;
+  FileCalls calls_;
   std::unique_ptr<OpenFile> lock_;
   std::optional<Version> copied_;  ///< The file last kept aside by a copy.
 };

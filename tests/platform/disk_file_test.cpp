@@ -328,16 +328,16 @@ TEST(DiskFile, ASaveKeptAsideIsTheOldOneWholeOrTheNewOneWhateverTheLinkAndTheRen
       std::ofstream(folder.path() / "data.ini") << old;
       if (fork() == 0) {
         bool failed = false;
-        Naming naming;
-        if (link_refused) naming.link = [](const char*, const char*) { return errno = EPERM, -1; };
-        naming.rename = [&](const char* file, const char* name) {
+        FileCalls calls;
+        if (link_refused) calls.link = [](const char*, const char*) { return errno = EPERM, -1; };
+        calls.rename = [&](const char* file, const char* name) {
           const bool is_draft = std::string_view(file).ends_with(".new");
           if (is_draft && rename == AtTheRename::dies) raise(SIGKILL);
           if (!is_draft || std::exchange(failed, true)) return std::rename(file, name);
           return errno = EIO, -1;
         };
         ScriptedServices outside;
-        DiskFile file(folder.path(), outside.device, naming);
+        DiskFile file(folder.path(), outside.device, calls);
         Game game(outside.services(file), Player::example_settings(), QUIBBINS_SOURCE_ASSETS, 1);
         game.global.totalcandy += 1;
         game.global.musicvol = 50;
