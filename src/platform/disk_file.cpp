@@ -159,7 +159,8 @@ DiskFile::Version DiskFile::Version::of(const struct stat& file) {
 bool DiskFile::may_replace(const fs::path& file, Old old) {
   static_assert(kLargest == 1 << 20, "the log says 1 MiB");
   struct stat found {};
-  if (calls_.stat(file.c_str(), &found) != 0) return true;
+  // Only a file that is not there is absent: one that cannot be looked at may hold all of the progress.
+  if (calls_.stat(file.c_str(), &found) != 0) return errno == ENOENT;
   const bool oversized = found.st_size > static_cast<off_t>(kLargest);
   if (!oversized && old == Old::replace) return true;
   // A write that failed after keeping it has kept it already.
@@ -171,6 +172,7 @@ bool DiskFile::may_replace(const fs::path& file, Old old) {
       if (taken.st_dev == found.st_dev && taken.st_ino == found.st_ino) return true;
       continue;
     }
+    if (errno != ENOENT) break;  // It may be an earlier copy, which a copy's rename would write over.
     // A second name, or a copy where a link is refused, leaves the file where it is until the new one takes
     // its place.
     if (calls_.link(file.c_str(), name.c_str()) == 0 || (errno != EEXIST && copied(file, name, found))) {
