@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "runtime/services.h"
 
@@ -48,12 +50,14 @@ class DiskFile final : public Storage {
   void lock(const std::filesystem::path& file);
   bool may_replace(const std::filesystem::path& file, Old old);
   bool copied(const std::filesystem::path& file, const std::string& name, const struct stat& found);
+  bool copied_earlier(const std::filesystem::path& file, const std::vector<std::string>& names,
+                      const struct stat& found);
 
   std::filesystem::path folder_;
   Device& device_;
   FileCalls calls_;
   std::unique_ptr<OpenFile> lock_;
-  std::optional<Version> copied_;  ///< The file last kept aside by a copy.
+  std::optional<Version> copied_;  ///< The file last kept aside by a copy, or found so kept.
 };
 
 }  // namespace quibbins

@@ -388,6 +388,76 @@ TEST(DiskFile, ASaveKeptAsideIsTheOldOneWholeOrTheNewOneWhateverTheLinkAndTheRen
   }
 }
 
+TEST(DiskFile, ASaveThatCannotBeLinkedIsCopiedAsideOnceHoweverOftenAStartFailsToReplaceItOrDies) {
+  enum class Draft { refused, dies, renamed };
+  enum class Earlier { none, copy_of_other_bytes, part };
+  struct Case {
+    const char* what;
+    Earlier earlier;
+    std::vector<Draft> starts;
+    const char* kept;  ///< Where the save is copied.
+  };
+  const Case cases[] = {
+      {"four starts cannot replace it",
+       Earlier::none,
+       {Draft::refused, Draft::refused, Draft::refused, Draft::refused},
+       "data.ini.oversized"},
+      {"a start dies after the copy, and one goes on",
+       Earlier::none,
+       {Draft::dies, Draft::renamed},
+       "data.ini.oversized"},
+      {"an earlier copy is as large but holds another byte",
+       Earlier::copy_of_other_bytes,
+       {Draft::renamed},
+       "data.ini.oversized.2"},
+      {"a part of a copy holds the same bytes", Earlier::part, {Draft::renamed}, "data.ini.oversized"},
+  };
+  for (const std::size_t size : {Storage::kLargest + 100, Storage::kLargest - 16}) {
+    const std::string old = save_of_size(size);
+    for (const auto& [what, earlier, starts, kept] : cases) {
+      const std::string case_name = std::string(what) + ", " + std::to_string(size) + " bytes";
+      const TemporaryFolder folder;
+      std::ofstream(folder.path() / "data.ini") << old;
+      const auto earlier_copy = folder.path() / "data.ini.oversized";
+      const std::string other = std::string(old).replace(old.size() - 1, 1, "#");
+      if (earlier == Earlier::copy_of_other_bytes) std::ofstream(earlier_copy) << other;
+      if (earlier == Earlier::part) std::ofstream(earlier_copy.string() + ".part") << old;
+
+      for (const Draft draft : starts) {
+        FileCalls calls;
+        calls.link = [](const char*, const char*) { return errno = EPERM, -1; };
+        calls.rename = [draft](const char* file, const char* name) {
+          if (!std::string_view(file).ends_with(".new") || draft == Draft::renamed)
+            return std::rename(file, name);
+          if (draft == Draft::dies) raise(SIGKILL);
+          return errno = EPERM, -1;
+        };
+        if (fork() == 0) {
+          start_and_save(folder.path(), calls);
+          _exit(0);
+        }
+        wait(nullptr);
+      }
+
+      EXPECT_TRUE(contents(folder.path() / kept) == old) << case_name;
+      EXPECT_FALSE(
+          exists(folder.path() / (std::string(kept) == "data.ini.oversized" ? "data.ini.oversized.2"
+                                                                            : "data.ini.oversized.3")))
+          << case_name << ": it is copied once";
+      if (earlier == Earlier::copy_of_other_bytes) {
+        EXPECT_TRUE(contents(earlier_copy) == other) << case_name << ": it is never written over";
+      }
+      ScriptedDevice device;
+      DiskFile file(folder.path(), device);
+      if (starts.back() == Draft::renamed) {
+        EXPECT_TRUE(holds_the_won_progress(file)) << case_name;
+      } else {
+        EXPECT_TRUE(contents(folder.path() / "data.ini") == old) << case_name;
+      }
+    }
+  }
+}
+
 TEST(DiskFile, ASaveOrACopysNameThatCannotBeLookedAtIsNeverTakenForAbsent) {
   struct Case {
     const char* what;
