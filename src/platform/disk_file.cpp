@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/folders.h"
 
@@ -49,8 +51,8 @@ class DiskFile::OpenFile {
     return errno == EWOULDBLOCK ? Lock::elsewhere : Lock::failed;
   }
 
-  /// The first `most` bytes, or all if there are fewer.
-  std::optional<std::string> read_start(std::size_t most) const {
+  /// The next `most` bytes, or all that are left if there are fewer.
+  std::optional<std::string> read_up_to(std::size_t most) const {
     std::string text;
     std::array<char, 16384> block{};
     while (text.size() < most) {
@@ -60,6 +62,17 @@ class DiskFile::OpenFile {
       if (size < 0 && errno != EINTR) return std::nullopt;
     }
     return text;
+  }
+
+  /// Whether the rest of this file holds the same bytes as the rest of another. One that cannot be read does
+  /// not.
+  bool holds_the_same_as(const OpenFile& file) const {
+    constexpr std::size_t kBlock = 1 << 20;
+    for (;;) {
+      const std::optional<std::string> mine = read_up_to(kBlock);
+      if (!mine || mine != file.read_up_to(kBlock)) return false;
+      if (mine->empty()) return true;
+    }
   }
 
   /// Writes all of another file, from its start.
@@ -85,8 +98,8 @@ class DiskFile::OpenFile {
   int descriptor_;
 };
 
-DiskFile::DiskFile(fs::path folder, Device& device, Naming naming)
-    : folder_(std::move(folder)), device_(device), naming_(std::move(naming)) {
+DiskFile::DiskFile(fs::path folder, Device& device, FileCalls calls)
+    : folder_(std::move(folder)), device_(device), calls_(std::move(calls)) {
   if (const std::optional<fs::path> path = real_file()) lock(*path);
 }
 
@@ -129,7 +142,7 @@ std::optional<std::string> DiskFile::read() {
   const std::optional<fs::path> path = real_file();
   if (!path) return std::nullopt;
   const OpenFile file(*path, O_RDONLY);
-  if (file.is_open()) return file.read_start(kLargest + 1);
+  if (file.is_open()) return file.read_up_to(kLargest + 1);
   return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
 }
 
@@ -141,7 +154,7 @@ bool DiskFile::write(std::string_view text, Old old) {
   unlink(draft_path.c_str());
   const OpenFile draft(draft_path, O_WRONLY | O_CREAT | O_EXCL);
   if (draft.is_open() && draft.write_all(text) && draft.sync() && may_replace(*path, old) &&
-      naming_.rename(draft_path.c_str(), path->c_str()) == 0) {
+      calls_.rename(draft_path.c_str(), path->c_str()) == 0) {
     return OpenFile::sync_folder(path->parent_path());
   }
   unlink(draft_path.c_str());
@@ -155,25 +168,33 @@ DiskFile::Version DiskFile::Version::of(const struct stat& file) {
 
 /// Whether the file may be replaced. One larger than the game reads may hold the player's progress beyond
 /// what was read, and one that is to be kept holds lines that the new text leaves out, so it is first kept
-/// whole, once, under a free name. Earlier copies are never written over.
+/// whole, once, under a free name. A copy that an earlier start made counts, as a second name does. Earlier
+/// copies are never written over.
 bool DiskFile::may_replace(const fs::path& file, Old old) {
   static_assert(kLargest == 1 << 20, "the log says 1 MiB");
   struct stat found {};
-  if (stat(file.c_str(), &found) != 0) return true;
+  // Only a file that is not there is absent: one that cannot be looked at may hold all of the progress.
+  if (calls_.stat(file.c_str(), &found) != 0) return errno == ENOENT;
   const bool oversized = found.st_size > static_cast<off_t>(kLargest);
   if (!oversized && old == Old::replace) return true;
   // A write that failed after keeping it has kept it already.
   if (copied_ == Version::of(found)) return true;
+  std::vector<std::string> as_large;  // The names that may hold a copy that an earlier start made.
   for (unsigned long copy = 1;; ++copy) {
     const std::string name = file.string() + ".oversized" + (copy == 1 ? "" : "." + std::to_string(copy));
     struct stat taken {};
-    if (lstat(name.c_str(), &taken) == 0) {
+    if (calls_.lstat(name.c_str(), &taken) == 0) {
       if (taken.st_dev == found.st_dev && taken.st_ino == found.st_ino) return true;
+      if (S_ISREG(taken.st_mode) && taken.st_size == found.st_size) as_large.push_back(name);
       continue;
     }
+    if (errno != ENOENT) break;  // It may be an earlier copy, which a copy's rename would write over.
     // A second name, or a copy where a link is refused, leaves the file where it is until the new one takes
-    // its place.
-    if (naming_.link(file.c_str(), name.c_str()) == 0 || (errno != EEXIST && copied(file, name, found))) {
+    // its place. A start that could not replace it, or that died, may have copied it already.
+    const bool linked = calls_.link(file.c_str(), name.c_str()) == 0;
+    if (!linked && errno == EEXIST) continue;
+    if (!linked && copied_earlier(file, as_large, found)) return true;
+    if (linked || copied(file, name, found)) {
       OpenFile::sync_folder(file.parent_path());
       std::error_code unknown;
       const fs::path kept = fs::canonical(name, unknown);
@@ -183,9 +204,24 @@ bool DiskFile::may_replace(const fs::path& file, Old old) {
                   std::string(". It is kept whole as ") + (kept.empty() ? name : kept.string()));
       return true;
     }
-    if (errno != EEXIST) break;
+    break;
   }
   device_.log("data.ini could not be kept aside, so it is not written over");
+  return false;
+}
+
+/// Whether an earlier start copied the file, as `found` says it is, to one of `names`: files of its size. A
+/// name that cannot be read holds no copy.
+bool DiskFile::copied_earlier(const fs::path& file, const std::vector<std::string>& names,
+                              const struct stat& found) {
+  for (const std::string& name : names) {
+    const OpenFile original(file, O_RDONLY);
+    const OpenFile copy(name, O_RDONLY | O_NOFOLLOW);
+    if (original.is_open() && copy.is_open() && copy.holds_the_same_as(original)) {
+      copied_ = Version::of(found);
+      return true;
+    }
+  }
   return false;
 }
 
@@ -198,7 +234,7 @@ bool DiskFile::copied(const fs::path& file, const std::string& name, const struc
   unlink(part.c_str());
   const OpenFile copy(part, O_WRONLY | O_CREAT | O_EXCL);
   if (copy.is_open() && copy.write_all_of(original) && copy.sync() &&
-      naming_.rename(part.c_str(), name.c_str()) == 0) {
+      calls_.rename(part.c_str(), name.c_str()) == 0) {
     copied_ = Version::of(found);
     return true;
   }

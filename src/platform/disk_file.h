@@ -7,13 +7,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "runtime/services.h"
 
 namespace quibbins {
 
-/// How a file gets another name. A test makes either call fail, as a file system may.
-struct Naming {
+/// How a file is looked at and gets another name. A test makes any call fail, as a file system may.
+struct FileCalls {
+  std::function<int(const char* file, struct stat* found)> stat = ::stat;
+  std::function<int(const char* file, struct stat* found)> lstat = ::lstat;
   std::function<int(const char* file, const char* name)> link = ::link;
   std::function<int(const char* file, const char* name)> rename = std::rename;
 };
@@ -26,7 +30,7 @@ class DiskFile final : public Storage {
  public:
   /// Throws while another copy of the game has the same file: each would write over the other's progress.
   /// Logs what it keeps aside, and a lock that it could not take.
-  DiskFile(std::filesystem::path folder, Device& device, Naming naming = {});
+  DiskFile(std::filesystem::path folder, Device& device, FileCalls calls = {});
   ~DiskFile() override;
 
   std::optional<std::string> read() override;
@@ -46,12 +50,14 @@ class DiskFile final : public Storage {
   void lock(const std::filesystem::path& file);
   bool may_replace(const std::filesystem::path& file, Old old);
   bool copied(const std::filesystem::path& file, const std::string& name, const struct stat& found);
+  bool copied_earlier(const std::filesystem::path& file, const std::vector<std::string>& names,
+                      const struct stat& found);
 
   std::filesystem::path folder_;
   Device& device_;
-  Naming naming_;
+  FileCalls calls_;
   std::unique_ptr<OpenFile> lock_;
-  std::optional<Version> copied_;  ///< The file last kept aside by a copy.
+  std::optional<Version> copied_;  ///< The file last kept aside by a copy, or found so kept.
 };
 
 }  // namespace quibbins

@@ -306,6 +306,38 @@ TEST(DiskFile, AnOversizedSaveIsKeptUnderTheFirstFreeNameHoweverManyAreTakenAndS
   }
 }
 
+/// The progress that the saves below hold at their start.
+const std::string kProgress = "[gamedata]\nglobal.totalcandy=777\nglobal.gamelvlprogress=17\n";
+
+/// A save of that progress and `size` bytes in all.
+std::string save_of_size(std::size_t size) { return kProgress + std::string(size - kProgress.size(), ';'); }
+
+std::string contents(const std::filesystem::path& file) {
+  std::ifstream opened(file);
+  return {std::istreambuf_iterator<char>(opened), {}};
+}
+
+/// A start of the game that wins a candy and sets the music's volume, which grows a save near the bound past
+/// it, and tries once more if that could not be saved. Gives what it logged.
+std::vector<std::string> start_and_save(const std::filesystem::path& folder, const FileCalls& calls) {
+  ScriptedServices outside;
+  DiskFile file(folder, outside.device, calls);
+  Game game(outside.services(file), Player::example_settings(), QUIBBINS_SOURCE_ASSETS, 1);
+  game.global.totalcandy += 1;
+  game.global.musicvol = 50;
+  game.save_file.save({&game.global.totalcandy, &game.global.musicvol});
+  game.save_file.catch_up();
+  return outside.device.lines;
+}
+
+/// Whether a save holds the progress of kProgress and the start above.
+bool holds_the_won_progress(Storage& file) {
+  const IniFile saved(file);
+  return saved.read("gamedata", "global.totalcandy") == 778 &&
+         saved.read("gamedata", "global.gamelvlprogress") == 17 &&
+         saved.read("options", "global.musicvol") == 50;
+}
+
 TEST(DiskFile, ASaveKeptAsideIsTheOldOneWholeOrTheNewOneWhateverTheLinkAndTheRenameDo) {
   enum class AtTheRename { dies, fails_once };
   struct Case {
@@ -319,30 +351,23 @@ TEST(DiskFile, ASaveKeptAsideIsTheOldOneWholeOrTheNewOneWhateverTheLinkAndTheRen
       {"no link, and the game dies at the rename", true, AtTheRename::dies},
       {"no link, and the rename fails once", true, AtTheRename::fails_once},
   };
-  const std::string progress = "[gamedata]\nglobal.totalcandy=777\nglobal.gamelvlprogress=17\n";
   // One that is oversized, and one that grows past the bound when the music's volume is added.
   for (const std::size_t size : {Storage::kLargest + 100, Storage::kLargest - 16}) {
     for (const auto& [what, link_refused, rename] : cases) {
-      const std::string old = progress + std::string(size - progress.size(), ';');
+      const std::string old = save_of_size(size);
       const TemporaryFolder folder;
       std::ofstream(folder.path() / "data.ini") << old;
       if (fork() == 0) {
         bool failed = false;
-        Naming naming;
-        if (link_refused) naming.link = [](const char*, const char*) { return errno = EPERM, -1; };
-        naming.rename = [&](const char* file, const char* name) {
+        FileCalls calls;
+        if (link_refused) calls.link = [](const char*, const char*) { return errno = EPERM, -1; };
+        calls.rename = [&](const char* file, const char* name) {
           const bool is_draft = std::string_view(file).ends_with(".new");
           if (is_draft && rename == AtTheRename::dies) raise(SIGKILL);
           if (!is_draft || std::exchange(failed, true)) return std::rename(file, name);
           return errno = EIO, -1;
         };
-        ScriptedServices outside;
-        DiskFile file(folder.path(), outside.device, naming);
-        Game game(outside.services(file), Player::example_settings(), QUIBBINS_SOURCE_ASSETS, 1);
-        game.global.totalcandy += 1;
-        game.global.musicvol = 50;
-        game.save_file.save({&game.global.totalcandy, &game.global.musicvol});
-        game.save_file.catch_up();
+        start_and_save(folder.path(), calls);
         _exit(0);
       }
       wait(nullptr);
@@ -355,15 +380,125 @@ TEST(DiskFile, ASaveKeptAsideIsTheOldOneWholeOrTheNewOneWhateverTheLinkAndTheRen
       if (rename == AtTheRename::dies) {
         EXPECT_TRUE(*text == old.substr(0, Storage::kLargest + 1)) << case_name << ": " << text->size();
       } else {
-        const IniFile saved(file);
-        EXPECT_EQ(saved.read("gamedata", "global.totalcandy"), 778) << case_name;
-        EXPECT_EQ(saved.read("gamedata", "global.gamelvlprogress"), 17) << case_name;
-        EXPECT_EQ(saved.read("options", "global.musicvol"), 50) << case_name;
+        EXPECT_TRUE(holds_the_won_progress(file)) << case_name;
       }
-      std::ifstream kept(folder.path() / "data.ini.oversized");
-      EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == old) << case_name;
+      EXPECT_TRUE(contents(folder.path() / "data.ini.oversized") == old) << case_name;
       EXPECT_FALSE(exists(folder.path() / "data.ini.oversized.2")) << case_name << ": it is kept once";
     }
+  }
+}
+
+TEST(DiskFile, ASaveThatCannotBeLinkedIsCopiedAsideOnceHoweverOftenAStartFailsToReplaceItOrDies) {
+  enum class Draft { refused, dies, renamed };
+  enum class Earlier { none, copy_of_other_bytes, part };
+  struct Case {
+    const char* what;
+    Earlier earlier;
+    std::vector<Draft> starts;
+    const char* kept;  ///< Where the save is copied.
+  };
+  const Case cases[] = {
+      {"four starts cannot replace it",
+       Earlier::none,
+       {Draft::refused, Draft::refused, Draft::refused, Draft::refused},
+       "data.ini.oversized"},
+      {"a start dies after the copy, and one goes on",
+       Earlier::none,
+       {Draft::dies, Draft::renamed},
+       "data.ini.oversized"},
+      {"an earlier copy is as large but holds another byte",
+       Earlier::copy_of_other_bytes,
+       {Draft::renamed},
+       "data.ini.oversized.2"},
+      {"a part of a copy holds the same bytes", Earlier::part, {Draft::renamed}, "data.ini.oversized"},
+  };
+  for (const std::size_t size : {Storage::kLargest + 100, Storage::kLargest - 16}) {
+    const std::string old = save_of_size(size);
+    for (const auto& [what, earlier, starts, kept] : cases) {
+      const std::string case_name = std::string(what) + ", " + std::to_string(size) + " bytes";
+      const TemporaryFolder folder;
+      std::ofstream(folder.path() / "data.ini") << old;
+      const auto earlier_copy = folder.path() / "data.ini.oversized";
+      const std::string other = std::string(old).replace(old.size() - 1, 1, "#");
+      if (earlier == Earlier::copy_of_other_bytes) std::ofstream(earlier_copy) << other;
+      if (earlier == Earlier::part) std::ofstream(earlier_copy.string() + ".part") << old;
+
+      for (const Draft draft : starts) {
+        FileCalls calls;
+        calls.link = [](const char*, const char*) { return errno = EPERM, -1; };
+        calls.rename = [draft](const char* file, const char* name) {
+          if (!std::string_view(file).ends_with(".new") || draft == Draft::renamed)
+            return std::rename(file, name);
+          if (draft == Draft::dies) raise(SIGKILL);
+          return errno = EPERM, -1;
+        };
+        if (fork() == 0) {
+          start_and_save(folder.path(), calls);
+          _exit(0);
+        }
+        wait(nullptr);
+      }
+
+      EXPECT_TRUE(contents(folder.path() / kept) == old) << case_name;
+      EXPECT_FALSE(
+          exists(folder.path() / (std::string(kept) == "data.ini.oversized" ? "data.ini.oversized.2"
+                                                                            : "data.ini.oversized.3")))
+          << case_name << ": it is copied once";
+      if (earlier == Earlier::copy_of_other_bytes) {
+        EXPECT_TRUE(contents(earlier_copy) == other) << case_name << ": it is never written over";
+      }
+      ScriptedDevice device;
+      DiskFile file(folder.path(), device);
+      if (starts.back() == Draft::renamed) {
+        EXPECT_TRUE(holds_the_won_progress(file)) << case_name;
+      } else {
+        EXPECT_TRUE(contents(folder.path() / "data.ini") == old) << case_name;
+      }
+    }
+  }
+}
+
+TEST(DiskFile, ASaveOrACopysNameThatCannotBeLookedAtIsNeverTakenForAbsent) {
+  struct Case {
+    const char* what;
+    const char* unseen;  ///< The name that cannot be looked at.
+    bool always;         ///< Or only once.
+    const char* whole;   ///< Where the save stands whole afterwards.
+  };
+  const Case cases[] = {
+      {"the save, once", "data.ini", false, "data.ini.oversized.2"},
+      {"the save, always", "data.ini", true, "data.ini"},
+      {"the earlier copy, once", "data.ini.oversized", false, "data.ini.oversized.2"},
+      {"the earlier copy, always", "data.ini.oversized", true, "data.ini"},
+  };
+  const std::string old = save_of_size(Storage::kLargest + 100);
+  const std::string earlier = save_of_size(Storage::kLargest + 100).replace(kProgress.size(), 1, "#");
+  for (const auto& [what, unseen, always, whole] : cases) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.path() / "data.ini") << old;
+    std::ofstream(folder.path() / "data.ini.oversized") << earlier;
+    FileCalls calls;
+    calls.link = [](const char*, const char*) { return errno = EPERM, -1; };
+    const auto blind = [&](auto look) {
+      return [=, failed = false](const char* file, struct stat* found) mutable {
+        if (!std::string_view(file).ends_with(std::string("/") + unseen) || (failed && !always)) {
+          return look(file, found);
+        }
+        failed = true;
+        return errno = EIO, -1;
+      };
+    };
+    calls.stat = blind(::stat);
+    calls.lstat = blind(::lstat);
+
+    const std::vector<std::string> log = start_and_save(folder.path(), calls);
+    ScriptedDevice device;
+    DiskFile file(folder.path(), device);
+    EXPECT_THAT(log, testing::Contains("data.ini could not be written")) << what;
+    EXPECT_TRUE(contents(folder.path() / whole) == old) << what;
+    EXPECT_TRUE(contents(folder.path() / "data.ini.oversized") == earlier) << what << ": never written over";
+    EXPECT_EQ(holds_the_won_progress(file), !always) << what << ": the next save goes on";
+    EXPECT_FALSE(exists(folder.path() / (always ? "data.ini.oversized.2" : "data.ini.oversized.3"))) << what;
   }
 }
 
